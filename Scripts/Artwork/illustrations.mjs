@@ -24,7 +24,12 @@ export function emptyPlate() {
     placed({ x: 71 }, knife),
     drawing("herb", { x: 26, y: -72, size: 30, turn: 30 }),
     drawing("tomato", { x: -20, y: 77, size: 22, turn: -15 }),
-    [[4, 78], [15, 73], [-24, -73], [-13, -79]].map(([x, y]) => circle(x, y, 2.6, "#E9AE2B")),
+    [
+      [4, 78],
+      [15, 73],
+      [-24, -73],
+      [-13, -79],
+    ].map(([x, y]) => circle(x, y, 2.6, "#E9AE2B")),
   );
 }
 
@@ -34,10 +39,18 @@ export function emptyPlate() {
  */
 export function marketBanner() {
   const food = [
-    ["carrot", 222, 86, 54, 20], ["tomato", 278, 100, 50, -12], ["broccoli", 338, 104, 66, 18],
-    ["lemon", 166, 70, 40, 30], ["herb", 108, 66, 48, 60], ["garlic", 40, 58, 44, -15],
-    ["avocado", 336, 236, 62, 12], ["hot-pepper", 280, 246, 50, 35], ["cheese-wedge", 222, 256, 50, -10],
-    ["eggplant", 160, 262, 50, 10], ["tangerine", 100, 266, 42, 0], ["leafy-green", 36, 268, 56, -20],
+    ["carrot", 222, 86, 54, 20],
+    ["tomato", 278, 100, 50, -12],
+    ["broccoli", 338, 104, 66, 18],
+    ["lemon", 166, 70, 40, 30],
+    ["herb", 108, 66, 48, 60],
+    ["garlic", 40, 58, 44, -15],
+    ["avocado", 336, 236, 62, 12],
+    ["hot-pepper", 280, 246, 50, 35],
+    ["cheese-wedge", 222, 256, 50, -10],
+    ["eggplant", 160, 262, 50, 10],
+    ["tangerine", 100, 266, 42, 0],
+    ["leafy-green", 36, 268, 56, -20],
   ];
   return picture(
     { width: 360, height: 480 },

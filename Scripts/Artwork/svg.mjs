@@ -35,3 +35,30 @@ export function box(cx, cy, width, height, rx, fill, more) {
 export function line(d, stroke, strokeWidth, more) {
   return shape(d, "none", { stroke, strokeWidth, strokeLinecap: "round", strokeLinejoin: "round", ...more });
 }
+
+/** A line of bold text, centred on x, with its baseline at y. */
+export function label(words, x, y, fontSize, fill) {
+  const font = { fontFamily: "Inter", fontWeight: 700, fontSize, textAnchor: "middle" };
+  return element("text", { x, y, fill, ...font }, words.replaceAll("&", "&amp;").replaceAll("<", "&lt;"));
+}
+
+/** Path data from a template whose values are numbers or points. */
+export function path(parts, ...values) {
+  return String.raw(parts, ...values.map((value) => [value].flat().map(text).join(" ")));
+}
+
+/** The outline of `markup` in one colour, for a shadow. */
+export const silhouette = (markup, color) => markup.replace(/(fill|stroke)="#\w+"/g, `$1="${color}"`);
+
+/** The red, green and blue of "#RRGGBB". */
+export const channels = (color) => [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16));
+
+/** The colour that lies `share` of the way from one colour to another. */
+export function mixed(from, to, share) {
+  const target = channels(to);
+  const mix = channels(from).map((value, index) => Math.round(value + (target[index] - value) * share));
+  return `#${mix.map((value) => value.toString(16).padStart(2, "0")).join("")}`;
+}
+
+export const darker = (color, share) => mixed(color, "#1E0C00", share);
+export const lighter = (color, share) => mixed(color, "#FFFFFF", share);
