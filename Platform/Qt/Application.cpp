@@ -1,0 +1,18 @@
+#include "Platform/Qt/Application.h"
+
+#include <QApplication>
+
+namespace platform {
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+
+    static char name[] = "tavlo", option[] = "-platform", windowless[] = "offscreen";
+    static char* arguments[] = {name, option, windowless, nullptr};
+    static int count = 3;
+    // The web engine, which is loaded later if at all, crashes without it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    new QApplication(count, arguments);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QSvgRenderer>
+
+#include <memory>
+
+// Both decoders take data from anywhere, and run on any thread.
+
+namespace platform {
+
+inline constexpr qint64 largestPictureFile = 32 << 20;
+
+struct DecodedBitmap {
+    /// Null when the data is no PNG, JPEG or WebP picture, or an unreasonably large one.
+    QImage image;
+    /// In pixels, before it was scaled down.
+    QSize fullSize;
+};
+
+/// Upright, and scaled down to about `pixelLimit` pixels if it has more.
+DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit);
+
+/// Null when the data is no SVG drawing, or one that refers to other files.
+std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data);
+
+/// The size of the same shape that has about `pixelCount` pixels.
+QSize sizeWithArea(QSizeF shape, int pixelCount);
+
+} // namespace platform

@@ -1,0 +1,146 @@
+#include "Platform/Qt/Pictures/QtPicture.h"
+
+#include "Platform/Qt/Application.h"
+#include "Platform/Qt/Pictures/Decoding.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+/// More than a screen shows at once.
+constexpr int mostKeptPixels = 4'000'000;
+/// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
+constexpr int largestIconSide = 256;
+constexpr std::size_t largestIconFile = 16 << 10;
+
+Size toSize(QSizeF size) {
+    return {size.width(), size.height()};
+}
+
+QByteArray borrowed(std::string_view data) {
+    return QByteArray::fromRawData(data.data(), qsizetype(data.size()));
+}
+
+bool isOpaque(const QImage& premultiplied) {
+    const auto* const pixels = reinterpret_cast<const QRgb*>(premultiplied.constBits());
+    return std::all_of(
+        pixels, pixels + premultiplied.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+/// Three bytes a pixel where that loses nothing.
+QImage compacted(QImage image) {
+    if (image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        if (!isOpaque(image)) return image;
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage rasterized(QSvgRenderer& drawing, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter, image.rect());
+    painter.end();
+    return image;
+}
+
+class Bitmap : public QtPicture {
+public:
+    Bitmap(QImage image, Size size, std::string name)
+        : QtPicture(size, std::move(name))
+        , image_(std::move(image)) {}
+
+    QImage image(QSize) const override { return image_; }
+    std::size_t byteCount() const override { return image_.sizeInBytes(); }
+
+private:
+    QImage image_;
+};
+
+class Frame final : public Bitmap {
+public:
+    using Bitmap::Bitmap;
+
+    bool isFleeting() const override { return true; }
+};
+
+class Drawing final : public QtPicture {
+public:
+    Drawing(std::unique_ptr<QSvgRenderer> renderer, std::size_t fileSize, std::string name)
+        : QtPicture(toSize(renderer->defaultSize()), std::move(name))
+        , renderer_(std::move(renderer))
+        , fileSize_(fileSize) {}
+
+    QImage image(QSize drawnSize) const override {
+        ensureApplication();
+        const bool isHuge = qint64(drawnSize.width()) * drawnSize.height() > mostKeptPixels;
+        return rasterized(*renderer_, isHuge ? sizeWithArea(drawnSize, mostKeptPixels) : drawnSize);
+    }
+
+    std::size_t byteCount() const override { return 16 * fileSize_; }
+
+private:
+    std::unique_ptr<QSvgRenderer> renderer_;
+    std::size_t fileSize_;
+};
+
+PictureRef makeBitmap(DecodedBitmap bitmap, double pixelsPerPoint, std::string name) {
+    if (bitmap.image.isNull()) return nullptr;
+    const auto size = toSize(QSizeF(bitmap.fullSize) / pixelsPerPoint);
+    return std::make_shared<Bitmap>(compacted(std::move(bitmap.image)), size, std::move(name));
+}
+
+PictureRef decodeWithDensity(std::string_view data, double pixelsPerPoint, std::string name) {
+    if (auto drawing = decodeDrawing(borrowed(data))) {
+        return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
+    }
+    return makeBitmap(decodeBitmap(borrowed(data), mostKeptPixels), pixelsPerPoint, std::move(name));
+}
+
+} // namespace
+
+QtPicture::QtPicture(Size size, std::string name)
+    : Picture(size, std::move(name)) {
+    static std::atomic<std::uint64_t> count = 0;
+    serial_ = ++count;
+}
+
+PictureRef Picture::decode(std::string_view data, std::string name) {
+    return decodeWithDensity(data, 1, std::move(name));
+}
+
+PictureRef Picture::fromFile(const std::filesystem::path& path) {
+    QFile file(path);
+    if (file.size() > largestPictureFile || !file.open(QFile::ReadOnly)) return nullptr;
+
+    std::string name = path.stem();
+    const int density = name.ends_with("@3x") ? 3 : name.ends_with("@2x") ? 2 : 1;
+    if (density > 1) name.erase(name.rfind('@'));
+    return decodeWithDensity(file.read(file.size()).toStdString(), density, std::move(name));
+}
+
+PictureRef pictureFromFrame(const QImage& frame, std::string name) {
+    if (frame.isNull()) return nullptr;
+    const auto format = frame.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return std::make_shared<Frame>(
+        frame.convertToFormat(format), toSize(frame.deviceIndependentSize()), std::move(name));
+}
+
+PictureRef preparePicture(std::string_view data, std::string name, int pixelLimit) {
+    auto drawing = decodeDrawing(borrowed(data));
+    if (!drawing) return makeBitmap(decodeBitmap(borrowed(data), pixelLimit), 1, std::move(name));
+
+    const QSize size = drawing->defaultSize();
+    if (std::max(size.width(), size.height()) <= largestIconSide && data.size() <= largestIconFile) {
+        return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
+    }
+    return makeBitmap({rasterized(*drawing, sizeWithArea(size, pixelLimit)), size}, 1, std::move(name));
+}
+
+} // namespace platform

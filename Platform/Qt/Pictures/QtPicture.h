@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Graphics/Picture.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace platform {
+
+/// What every `Picture` is.
+class QtPicture : public Picture {
+public:
+    /// The pixels from which it is best drawn at `drawnSize`: RGB888, RGB32 or premultiplied ARGB32.
+    virtual QImage image(QSize drawnSize) const = 0;
+    /// Roughly the memory that it holds.
+    virtual std::size_t byteCount() const = 0;
+    /// Whether it is soon replaced, so that nothing made from it is worth keeping.
+    virtual bool isFleeting() const { return false; }
+
+    /// Never reused, unlike its address.
+    std::uint64_t serial() const { return serial_; }
+
+protected:
+    QtPicture(Size size, std::string name);
+
+private:
+    std::uint64_t serial_;
+};
+
+/// One frame of a video or a web page, which takes no room in any cache. Null for a null image.
+/// Its size in points follows from the image's device pixel ratio.
+PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
+
+/// Like `Picture::decode`, for a worker thread: does all the costly work now, and keeps at most about `pixelLimit`
+/// pixels.
+PictureRef preparePicture(std::string_view data, std::string name, int pixelLimit);
+
+} // namespace platform
