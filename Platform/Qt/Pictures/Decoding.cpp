@@ -1,6 +1,7 @@
 #include "Platform/Qt/Pictures/Decoding.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QXmlStreamReader>
 
@@ -45,6 +46,13 @@ bool isSelfContained(const QByteArray& drawing) {
 }
 
 } // namespace
+
+QByteArray readPictureFile(const QString& path) {
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > largestPictureFile || !file.open(QFile::ReadOnly)) return {};
+    return file.read(info.size());
+}
 
 DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit) {
     const char* const format = bitmapFormat(data);

@@ -11,6 +11,9 @@ namespace platform {
 
 inline constexpr qint64 largestPictureFile = 32 << 20;
 
+/// No bytes unless it is a regular file of a reasonable size.
+QByteArray readPictureFile(const QString& path);
+
 struct DecodedBitmap {
     /// Null when the data is no PNG, JPEG or WebP picture, or an unreasonably large one.
     QImage image;

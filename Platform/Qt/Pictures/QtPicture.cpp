@@ -2,8 +2,8 @@
 
 #include "Platform/Qt/Application.h"
 #include "Platform/Qt/Pictures/Decoding.h"
+#include "Platform/Qt/Strings.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <atomic>
@@ -15,14 +15,10 @@ namespace {
 constexpr int mostKeptPixels = 4'000'000;
 /// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
 constexpr int largestIconSide = 256;
-constexpr std::size_t largestIconFile = 16 << 10;
+constexpr qsizetype largestIconFile = 16 << 10;
 
 Size toSize(QSizeF size) {
     return {size.width(), size.height()};
-}
-
-QByteArray borrowed(std::string_view data) {
-    return QByteArray::fromRawData(data.data(), qsizetype(data.size()));
 }
 
 bool isOpaque(const QImage& premultiplied) {
@@ -38,7 +34,7 @@ QImage compacted(QImage image) {
         if (!isOpaque(image)) return image;
         image.reinterpretAsFormat(QImage::Format_RGB32);
     }
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image.convertToFormat(QImage::Format_BGR888);
 }
 
 QImage rasterized(QSvgRenderer& drawing, QSize size) {
@@ -58,6 +54,7 @@ public:
 
     QImage image(QSize) const override { return image_; }
     std::size_t byteCount() const override { return image_.sizeInBytes(); }
+    Kind kind() const override { return Kind::bitmap; }
 
 private:
     QImage image_;
@@ -67,7 +64,7 @@ class Frame final : public Bitmap {
 public:
     using Bitmap::Bitmap;
 
-    bool isFleeting() const override { return true; }
+    Kind kind() const override { return Kind::frame; }
 };
 
 class Drawing final : public QtPicture {
@@ -79,11 +76,11 @@ public:
 
     QImage image(QSize drawnSize) const override {
         ensureApplication();
-        const bool isHuge = qint64(drawnSize.width()) * drawnSize.height() > mostKeptPixels;
-        return rasterized(*renderer_, isHuge ? sizeWithArea(drawnSize, mostKeptPixels) : drawnSize);
+        return rasterized(*renderer_, drawnSize);
     }
 
     std::size_t byteCount() const override { return 16 * fileSize_; }
+    Kind kind() const override { return Kind::drawing; }
 
 private:
     std::unique_ptr<QSvgRenderer> renderer_;
@@ -96,11 +93,11 @@ PictureRef makeBitmap(DecodedBitmap bitmap, double pixelsPerPoint, std::string n
     return std::make_shared<Bitmap>(compacted(std::move(bitmap.image)), size, std::move(name));
 }
 
-PictureRef decodeWithDensity(std::string_view data, double pixelsPerPoint, std::string name) {
-    if (auto drawing = decodeDrawing(borrowed(data))) {
+PictureRef decodeWithDensity(const QByteArray& data, double pixelsPerPoint, std::string name) {
+    if (auto drawing = decodeDrawing(data)) {
         return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
     }
-    return makeBitmap(decodeBitmap(borrowed(data), mostKeptPixels), pixelsPerPoint, std::move(name));
+    return makeBitmap(decodeBitmap(data, mostKeptPixels), pixelsPerPoint, std::move(name));
 }
 
 } // namespace
@@ -112,17 +109,14 @@ QtPicture::QtPicture(Size size, std::string name)
 }
 
 PictureRef Picture::decode(std::string_view data, std::string name) {
-    return decodeWithDensity(data, 1, std::move(name));
+    return decodeWithDensity(QByteArray::fromRawData(data.data(), std::ssize(data)), 1, std::move(name));
 }
 
 PictureRef Picture::fromFile(const std::filesystem::path& path) {
-    QFile file(path);
-    if (file.size() > largestPictureFile || !file.open(QFile::ReadOnly)) return nullptr;
-
     std::string name = path.stem();
     const int density = name.ends_with("@3x") ? 3 : name.ends_with("@2x") ? 2 : 1;
     if (density > 1) name.erase(name.rfind('@'));
-    return decodeWithDensity(file.read(file.size()).toStdString(), density, std::move(name));
+    return decodeWithDensity(readPictureFile(toQString(path.native())), density, std::move(name));
 }
 
 PictureRef pictureFromFrame(const QImage& frame, std::string name) {
@@ -132,9 +126,9 @@ PictureRef pictureFromFrame(const QImage& frame, std::string name) {
         frame.convertToFormat(format), toSize(frame.deviceIndependentSize()), std::move(name));
 }
 
-PictureRef preparePicture(std::string_view data, std::string name, int pixelLimit) {
-    auto drawing = decodeDrawing(borrowed(data));
-    if (!drawing) return makeBitmap(decodeBitmap(borrowed(data), pixelLimit), 1, std::move(name));
+PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLimit) {
+    auto drawing = decodeDrawing(data);
+    if (!drawing) return makeBitmap(decodeBitmap(data, pixelLimit), 1, std::move(name));
 
     const QSize size = drawing->defaultSize();
     if (std::max(size.width(), size.height()) <= largestIconSide && data.size() <= largestIconFile) {

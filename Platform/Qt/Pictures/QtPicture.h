@@ -11,12 +11,19 @@ namespace platform {
 /// What every `Picture` is.
 class QtPicture : public Picture {
 public:
-    /// The pixels from which it is best drawn at `drawnSize`: RGB888, RGB32 or premultiplied ARGB32.
+    enum class Kind {
+        bitmap,
+        /// Its image is drawn on each request, at the size asked for.
+        drawing,
+        /// Soon replaced, so that nothing made from it is worth keeping.
+        frame,
+    };
+
+    /// The pixels from which it is best drawn at `drawnSize`: BGR888, RGB32 or premultiplied ARGB32.
     virtual QImage image(QSize drawnSize) const = 0;
     /// Roughly the memory that it holds.
     virtual std::size_t byteCount() const = 0;
-    /// Whether it is soon replaced, so that nothing made from it is worth keeping.
-    virtual bool isFleeting() const { return false; }
+    virtual Kind kind() const = 0;
 
     /// Never reused, unlike its address.
     std::uint64_t serial() const { return serial_; }
@@ -34,6 +41,6 @@ PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
 
 /// Like `Picture::decode`, for a worker thread: does all the costly work now, and keeps at most about `pixelLimit`
 /// pixels.
-PictureRef preparePicture(std::string_view data, std::string name, int pixelLimit);
+PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLimit);
 
 } // namespace platform

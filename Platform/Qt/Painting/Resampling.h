@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Rendering/PixelRect.h"
+
+#include <QImage>
+
+namespace platform {
+
+/// The pixels in `part` of `source` stretched to `size`: interpolated where it grows, averaged where it shrinks.
+/// `source` is BGR888, RGB32 or premultiplied ARGB32; the result is one of the last two.
+QImage resampled(const QImage& source, QSize size, PixelRect part);
+
+} // namespace platform

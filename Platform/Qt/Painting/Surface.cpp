@@ -1,0 +1,70 @@
+#include "Platform/Qt/Painting/Painter.h"
+#include "Platform/Qt/Painting/SurfaceImage.h"
+#include "Platform/Qt/Strings.h"
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int longestSide = 16384;
+constexpr Pixel white = 0xFFFFFFFF;
+
+} // namespace
+
+class Surface::Implementation : public Scratch {
+public:
+    using Scratch::Scratch;
+};
+
+Surface::Surface() {
+    resize(0, 0);
+}
+
+Surface::~Surface() = default;
+
+void Surface::resize(int width, int height) {
+    const PixelRect area{0, 0, std::clamp(width, 0, longestSide), std::clamp(height, 0, longestSide)};
+    implementation_ = std::make_unique<Implementation>(area);
+}
+
+PixelRect Surface::bounds() const {
+    return implementation_->canvas().area;
+}
+
+void Surface::move(PixelRect destination, PixelOffset distance) {
+    const Canvas canvas = implementation_->canvas();
+    const PixelRect area = destination.intersection(canvas.area).intersection(canvas.area.movedBy(distance));
+    if (area.isEmpty()) return;
+
+    for (int row = 0; row < area.height(); ++row) {
+        // Each row is read before it is overwritten.
+        const int y = distance.y > 0 ? area.bottom - 1 - row : area.top + row;
+        const Pixel* const source = canvas.at(area.left - distance.x, y - distance.y);
+        std::memmove(canvas.at(area.left, y), source, area.width() * sizeof(Pixel));
+    }
+}
+
+void Surface::paint(std::span<const Command> commands, PixelRect area) {
+    const Canvas canvas = implementation_->canvas().within(area);
+    clear(canvas, white);
+    paintCommands(canvas, commands);
+}
+
+std::span<const std::uint32_t> Surface::pixels() const {
+    return {implementation_->canvas().topLeft, std::size_t(bounds().area())};
+}
+
+bool Surface::savePng(const std::filesystem::path& path) const {
+    return imageOf(*this).save(toQString(path.native()), "png");
+}
+
+QImage imageOf(const Surface& surface, double devicePixelRatio) {
+    // An image over constant bytes would copy them in order to take the ratio.
+    auto* const bytes = reinterpret_cast<uchar*>(const_cast<Pixel*>(surface.pixels().data()));
+    QImage image(bytes, surface.bounds().width(), surface.bounds().height(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+} // namespace platform
