@@ -29,7 +29,9 @@ struct Transform {
 
     /// Turns and scales about `pivot`.
     static Transform about(Point pivot, Angle angle, double scale) {
-        Transform transform{.xAxis = Point{std::cos(angle.radians), std::sin(angle.radians)} * scale};
+        // Quarter turns come out exact, so that what they turn stays sharp.
+        const auto exact = [](double value) { return std::abs(value) < 1e-9 ? 0 : value; };
+        Transform transform{.xAxis = Point{exact(std::cos(angle.radians)), exact(std::sin(angle.radians))} * scale};
         transform.origin = pivot - transform(pivot);
         return transform;
     }

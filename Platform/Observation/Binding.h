@@ -61,6 +61,9 @@ public:
         return {getter, setter};
     }
 
+    /// Whether they are the same binding, whatever their values.
+    bool operator==(const Binding&) const = default;
+
 private:
     struct Access {
         std::function<T()> get;

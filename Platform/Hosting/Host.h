@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/Foundation/Action.h"
+#include "Platform/Graphics/Geometry.h"
+#include "Platform/Rendering/PixelRect.h"
+#include "Platform/Tree/View.h"
+
+namespace platform {
+
+class PointerRouter;
+class Surface;
+class Tree;
+
+/// A tree of views with its pixels and its input: what a window and the windowless host share.
+class PLATFORM_API Host {
+public:
+    /// `onFrameNeeded` is called at the first change after a frame. It must only schedule the next.
+    explicit Host(Action onFrameNeeded = {});
+    ~Host();
+
+    void setContent(View content);
+    /// `scale` is pixels to a point.
+    void resize(Size size, double scale);
+    void setSafeArea(EdgeInsets insets);
+
+    /// Whether a write or some input waits for a frame.
+    bool hasChanges() const;
+    /// Whether the next frame would differ from the last: there are changes, or something in sight moves.
+    bool needsFrame() const;
+    /// Whether nothing is left but animations that never end.
+    bool isAtRest() const;
+
+    /// Updates the views and lays them out, for the time that the main queue's clock shows.
+    void buildFrame();
+    /// Brings the surface up to the frame built last, and returns the areas that changed.
+    std::vector<PixelRect> paintFrame();
+    const Surface& surface() const;
+
+    void pointerDown(Point point);
+    void pointerMove(Point point);
+    void pointerUp(Point point);
+    void pointerCancel();
+    /// `distance` is how far the content is to move. A touch pad is precise; the notches of a wheel are smoothed.
+    void wheel(Point point, Point distance, bool isPrecise);
+
+    /// How many laid-out nodes are alive.
+    std::size_t nodeCount() const;
+
+protected:
+    Tree& tree() const;
+    PointerRouter& pointer() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace platform

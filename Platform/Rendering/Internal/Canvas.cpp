@@ -1,0 +1,153 @@
+#include "Platform/Rendering/Internal/Canvas.h"
+
+namespace platform {
+namespace {
+
+/// Keeps rounding errors from deciding on which side of half a pixel an edge falls.
+constexpr double nudge = 1e-4;
+
+double snapped(double pixels) {
+    return std::floor(bounded(pixels) + 0.5 + nudge);
+}
+
+PixelRect covering(const Rect& rect) {
+    const auto down = [](double pixels) { return int(std::floor(bounded(pixels) + nudge)); };
+    const auto up = [](double pixels) { return int(std::ceil(bounded(pixels) - nudge)); };
+    return {down(rect.minX()), down(rect.minY()), up(rect.maxX()), up(rect.maxY())};
+}
+
+CornerRadii fitted(CornerRadii radii, Size size) {
+    for (auto& radius : radii) radius = std::min({nonNegative(radius), size.width / 2, size.height / 2});
+    return radii;
+}
+
+/// How far an effect spreads its content, in points.
+double spread(const draw::Effect& effect) {
+    const auto* shadow = std::get_if<draw::Shadow>(&effect);
+    return shadow ? 2 * shadow->radius + std::hypot(shadow->offset.x, shadow->offset.y) : 0;
+}
+
+} // namespace
+
+Canvas::Canvas(DisplayList& list, Size size, double scale)
+    : list_(&list)
+    , commands_(&list.commands)
+    , transform_{.xAxis = {scale, 0}}
+    , clip_(covering(transform_(Rect{{}, size}))) {}
+
+bool Canvas::shows(const Rect& rect) const {
+    return !covering(transform_(rect)).grownBy(1).intersection(clip_).isEmpty();
+}
+
+void Canvas::fill(const Path& path, Color color) const {
+    if (color.isClear() || path.rect.size.isEmpty()) return;
+    auto fill = command(path.rect);
+    const auto radii = fitted(path.radii, fill.size);
+    add(std::move(fill), draw::Fill{radii, color});
+}
+
+void Canvas::stroke(const Path& path, Color color, StrokeStyle style, Trim trim) const {
+    style.lineWidth = bounded(style.lineWidth);
+    if (color.isClear() || style.lineWidth <= 0 || !(trim.from < trim.to)) return;
+    auto stroke = command(path.rect, style.lineWidth / 2 + 1);
+    const auto radii = fitted(path.radii, stroke.size);
+    add(std::move(stroke), draw::Stroke{radii, color, style, trim});
+}
+
+void Canvas::drawText(std::shared_ptr<const TextBlock> block, Point origin, Color color) const {
+    if (color.isClear() || block->size().isEmpty()) return;
+    // Accents and overhangs stand outside the lines.
+    constexpr double overhang = 4;
+    auto glyphs = command({origin, block->size()}, overhang);
+    glyphs.size = block->size();
+    add(std::move(glyphs), draw::Glyphs{std::move(block), color});
+}
+
+void Canvas::draw(draw::Content content, const Rect& rect) const {
+    if (!rect.size.isEmpty()) add(command(rect), std::move(content));
+}
+
+void Canvas::clipped(const Path& path, const Drawing& drawing) const {
+    auto clip = command(path.rect);
+    if (clip.bounds.isEmpty() || path.rect.size.isEmpty()) return;
+
+    const auto radii = fitted(path.radii, clip.size);
+    if (radii == CornerRadii{} && transform_.isUpright()) {
+        auto canvas = *this;
+        canvas.clip_ = clip.bounds;
+        drawing(canvas);
+    } else if (auto commands = recorded(clip.bounds, drawing); !commands.empty()) {
+        add(std::move(clip), draw::Layer{draw::Clip{radii}, std::move(commands)});
+    }
+}
+
+void Canvas::faded(double opacity, const Rect& rect, const Drawing& drawing) const {
+    if (opacity >= 1)
+        drawing(*this);
+    else if (opacity > 0)
+        layered(draw::Opacity{opacity}, rect, drawing);
+}
+
+void Canvas::layered(const draw::Effect& effect, const Rect& rect, const Drawing& drawing) const {
+    constexpr double widestSpread = 1000;
+    const double scale = std::hypot(transform_.xAxis.x, transform_.xAxis.y);
+    const int reach = int(std::ceil(std::min(widestSpread, nonNegative(spread(effect) * scale))));
+
+    auto commands = recorded(clip_.grownBy(reach), drawing);
+    if (commands.empty()) return;
+
+    PixelRect extent;
+    for (const auto& inner : commands) extent = extent.united(inner.bounds);
+    auto layer = command(rect);
+    layer.bounds = extent.grownBy(reach).intersection(clip_);
+    add(std::move(layer), draw::Layer{effect, std::move(commands)});
+}
+
+std::vector<Command> Canvas::captured(const Drawing& drawing) const {
+    auto commands = recorded(clip_, drawing);
+    replay(commands);
+    return commands;
+}
+
+void Canvas::replay(const std::vector<Command>& commands) const {
+    commands_->insert(commands_->end(), commands.begin(), commands.end());
+}
+
+void Canvas::markViewport(const void* scrollView, const Rect& rect, Point contentOrigin) const {
+    const auto origin = transform_(contentOrigin);
+    list_->viewports.push_back({scrollView, command(rect).bounds, {int(snapped(origin.x)), int(snapped(origin.y))}});
+}
+
+Command Canvas::command(const Rect& rect, double margin) const {
+    Command command{.size = rect.size, .transform = {transform_.xAxis, transform_(rect.origin)}};
+    if (transform_.isUpright()) {
+        const auto end = transform_(Point{rect.maxX(), rect.maxY()});
+        auto& start = command.transform.origin;
+        start = {snapped(start.x), snapped(start.y)};
+        // A hairline keeps one pixel.
+        const auto length = [&](Axis axis) {
+            return std::max(rect.size[axis] > 0 ? 1.0 : 0.0, snapped(end[axis]) - start[axis]) / transform_.xAxis.x;
+        };
+        command.size = {length(Axis::horizontal), length(Axis::vertical)};
+    }
+    const auto ink = covering(command.transform(Rect{{}, command.size}.inset(EdgeInsets::all(-margin))));
+    command.bounds = ink.grownBy(transform_.isUpright() ? 0 : 1).intersection(clip_);
+    return command;
+}
+
+void Canvas::add(Command command, draw::Content content) const {
+    if (command.bounds.isEmpty()) return;
+    command.content = std::move(content);
+    commands_->push_back(std::move(command));
+}
+
+std::vector<Command> Canvas::recorded(PixelRect clip, const Drawing& drawing) const {
+    std::vector<Command> commands;
+    auto canvas = *this;
+    canvas.commands_ = &commands;
+    canvas.clip_ = clip;
+    drawing(canvas);
+    return commands;
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Platform/Rendering/DisplayList.h"
+#include "Platform/Tree/Internal/Animated.h"
+#include "Platform/Tree/Internal/Environment.h"
+#include "Platform/Tree/Internal/WeakRef.h"
+#include "Platform/Tree/View.h"
+
+namespace platform {
+
+class Box;
+class Canvas;
+class CompositeElement;
+class Subtree;
+
+struct Window {
+    Size size;
+    double scale = 1;
+    EdgeInsets safeArea;
+};
+
+/// The appear and disappear actions of one view. It outlives the view until the last of them has run.
+struct Presence {
+    Action onAppear;
+    Action onDisappear;
+    bool isOnScreen = false;
+    bool hasAppeared = false;
+};
+
+/// The elements and boxes of one host, and the work that waits for its next frame.
+class Tree {
+public:
+    explicit Tree(Action onFrameNeeded);
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    ~Tree();
+
+    /// Shown from the next frame on, centred in the window's safe area.
+    void setContent(View content);
+    /// Rebuilds, lays out, runs the actions that follow from it, and records the picture.
+    DisplayList buildFrame();
+
+    /// Null before the first frame.
+    Box* rootBox() const;
+    /// Whether something has changed since the last frame.
+    bool hasChanges() const { return hasChanges_; }
+    /// What moved in the last frame.
+    Motion motion() const { return motion_; }
+    /// The time of the frame that is being built, or was built last.
+    Seconds now() const { return now_; }
+
+    void requestFrame();
+    void noteMotion(Motion motion) { motion_ = std::max(motion_, motion); }
+    void requestTick(Box& box);
+    void addFollower(Box& box);
+    void scheduleRebuild(CompositeElement& element);
+    void presenceChanged(std::shared_ptr<Presence> presence) { presences_.push_back(std::move(presence)); }
+    void afterUpdate(Action action) { actions_.push_back(std::move(action)); }
+    /// Lets the last picture of a removed view fade away.
+    void fadeOut(std::vector<Command> commands);
+
+    Window window;
+    /// The animation of the rebuild under way.
+    std::optional<Animation> animation;
+    /// The animation with which boxes slide in this frame's layout.
+    std::optional<Animation> layoutAnimation;
+    std::size_t boxCount = 0;
+
+private:
+    struct Ghost {
+        std::vector<Command> commands;
+        Animated<double> opacity;
+    };
+
+    void rebuild();
+    void layOut();
+    void runActions();
+    DisplayList record();
+
+    Action onFrameNeeded_;
+    View content_;
+    Environment environment_;
+    Seconds now_{};
+    Motion motion_ = Motion::none;
+    bool hasChanges_ = false;
+    bool isBuilding_ = false;
+    std::vector<WeakRef<CompositeElement>> stale_;
+    std::vector<WeakRef<Box>> ticking_;
+    std::vector<WeakRef<Box>> followers_;
+    std::vector<std::shared_ptr<Presence>> presences_;
+    std::vector<Action> actions_;
+    std::vector<Ghost> ghosts_;
+    std::unique_ptr<Subtree> root_;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that view code is written with.
+
+#include "Platform/Foundation/Screen.h"
+#include "Platform/Modifiers/Animate.h"
+#include "Platform/Modifiers/Clip.h"
+#include "Platform/Modifiers/Decoration.h"
+#include "Platform/Modifiers/Effects.h"
+#include "Platform/Modifiers/Frame.h"
+#include "Platform/Modifiers/Lifecycle.h"
+#include "Platform/Modifiers/Padding.h"
+#include "Platform/Modifiers/Style.h"
+#include "Platform/Tree/Context.h"
+#include "Platform/Views/Arrangement.h"
+#include "Platform/Views/Button.h"
+#include "Platform/Views/ForEach.h"
+#include "Platform/Views/GeometryReader.h"
+#include "Platform/Views/Group.h"
+#include "Platform/Views/Image.h"
+#include "Platform/Views/Lazy.h"
+#include "Platform/Views/LinearGradient.h"
+#include "Platform/Views/ProgressView.h"
+#include "Platform/Views/ScrollView.h"
+#include "Platform/Views/Shape.h"
+#include "Platform/Views/Stack.h"
+#include "Platform/Views/Text.h"

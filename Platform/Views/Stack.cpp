@@ -1,0 +1,161 @@
+#include "Platform/Views/Stack.h"
+
+#include "Platform/Tree/Internal/BoxView.h"
+
+namespace platform {
+namespace {
+
+class StackBox final : public Box {
+public:
+    struct Props {
+        Axis axis = Axis::vertical;
+        StackOptions options;
+
+        bool operator==(const Props&) const = default;
+    };
+
+    using Box::Box;
+
+    void configure(const Props& props) { assign(props_, props); }
+
+    std::optional<Axis> stackAxis() const override { return props_.axis; }
+    Role role() const override { return children().empty() ? Role::voided : Role::regular; }
+
+    Size measure(const Proposal& proposal) override {
+        return cached(proposal, [&] {
+            const auto axis = props_.axis;
+            Size total;
+            total[axis] = allSpacing();
+            for (const auto& share : distribute(proposal)) {
+                total[axis] += share.size[axis];
+                total[across(axis)] = std::max(total[across(axis)], share.size[across(axis)]);
+            }
+            return total;
+        });
+    }
+
+private:
+    struct Share {
+        Box* child;
+        Proposal proposal;
+        Size size;
+        double flexibility = 0;
+
+        void offer(Axis axis, double length) {
+            proposal[axis] = nonNegative(length);
+            size = child->measure(proposal);
+        }
+    };
+
+    void arrange(const Proposal& proposal) override {
+        const auto axis = props_.axis;
+        double position = 0;
+        for (const auto& share : distribute(proposal)) {
+            auto origin = props_.options.alignment.origin(share.size, bounds().size);
+            origin[axis] = position;
+            share.child->place(origin, share.proposal);
+            if (share.child->role() != Role::voided) position += share.size[axis] + spacing();
+        }
+    }
+
+    double spacing() const { return bounded(props_.options.spacing); }
+
+    double allSpacing() const {
+        const auto count = std::ranges::count_if(children(), [](Box* child) { return child->role() != Role::voided; });
+        return count > 1 ? double(count - 1) * spacing() : 0;
+    }
+
+    /// What each child is offered and takes, in the children's order.
+    std::vector<Share> distribute(const Proposal& proposal) const {
+        std::vector<Share> shares;
+        shares.reserve(children().size());
+        for (auto* child : children()) shares.push_back({child, proposal});
+
+        const auto length = proposal[props_.axis];
+        if (length && *length > 0 && *length < infinity && shares.size() > 1) {
+            divide(*length - allSpacing(), shares);
+        } else {
+            for (auto& share : shares) share.size = share.child->measure(proposal);
+        }
+        return shares;
+    }
+
+    void divide(double left, std::vector<Share>& shares) const {
+        const auto axis = props_.axis;
+        std::vector<Share*> regulars;
+        std::vector<Share*> spacers;
+        double reserved = 0;
+        for (auto& share : shares) {
+            if (share.child->role() == Role::regular) regulars.push_back(&share);
+            if (share.child->role() != Role::spacer) continue;
+            share.offer(axis, 0);
+            share.flexibility = -share.size[axis];
+            reserved += share.size[axis];
+            spacers.push_back(&share);
+        }
+
+        if (regulars.size() > 1) {
+            for (auto* share : regulars) {
+                const auto lengthAt = [&](double offer) {
+                    return share->child->measure(share->proposal.with(axis, offer))[axis];
+                };
+                share->flexibility = nonNegative(lengthAt(infinity) - lengthAt(0));
+            }
+        }
+        left = serve(regulars, left - reserved);
+        serve(spacers, left + reserved);
+    }
+
+    /// Returns what is left afterwards.
+    double serve(std::vector<Share*>& shares, double left) const {
+        std::ranges::sort(shares, {}, [](Share* share) { return std::pair(share->flexibility, share); });
+        auto waiting = shares.size();
+        for (auto* share : shares) {
+            share->offer(props_.axis, left / double(waiting--));
+            left -= share->size[props_.axis];
+        }
+        return left;
+    }
+
+    Props props_;
+};
+
+class LayersBox final : public Box {
+public:
+    using Props = Alignment;
+    using Box::Box;
+
+    void configure(Alignment alignment) { assign(alignment_, alignment); }
+
+    Role role() const override { return children().empty() ? Role::voided : Role::regular; }
+
+    Size measure(const Proposal& proposal) override {
+        return cached(proposal, [&] {
+            Size total;
+            for (auto* child : children()) {
+                const auto size = child->measure(proposal);
+                total = {std::max(total.width, size.width), std::max(total.height, size.height)};
+            }
+            return total;
+        });
+    }
+
+private:
+    void arrange(const Proposal& proposal) override {
+        for (auto* child : children()) placeChild(*child, proposal, alignment_);
+    }
+
+    Alignment alignment_;
+};
+
+} // namespace
+
+View Stack(Axis axis, StackOptions options, Views children) {
+    return makeBoxView<StackBox>({axis, options}, std::move(children));
+}
+
+View Layers(Alignment alignment, Views children) {
+    return makeBoxView<LayersBox>(alignment, std::move(children));
+}
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Platform/UI.h"
+#include "tavlocore/Export.h"
+
+namespace tavlo {
+
+// The kit's views are written in the platform's words.
+using namespace platform;
+
+} // namespace tavlo
