@@ -39,18 +39,18 @@ export function emptyPlate() {
  */
 export function marketBanner() {
   const food = [
-    ["carrot", 222, 86, 54, 20],
-    ["tomato", 278, 100, 50, -12],
-    ["broccoli", 338, 104, 66, 18],
-    ["lemon", 166, 70, 40, 30],
-    ["herb", 108, 66, 48, 60],
-    ["garlic", 40, 58, 44, -15],
-    ["avocado", 336, 236, 62, 12],
-    ["hot-pepper", 280, 246, 50, 35],
-    ["cheese-wedge", 222, 256, 50, -10],
-    ["eggplant", 160, 262, 50, 10],
-    ["tangerine", 100, 266, 42, 0],
-    ["leafy-green", 36, 268, 56, -20],
+    ["carrot", 222, 104, 54, 20],
+    ["tomato", 278, 116, 50, -12],
+    ["broccoli", 338, 114, 66, 18],
+    ["lemon", 166, 96, 40, 30],
+    ["herb", 108, 96, 48, 60],
+    ["garlic", 40, 88, 44, -15],
+    ["avocado", 336, 226, 62, 12],
+    ["hot-pepper", 280, 234, 50, 35],
+    ["cheese-wedge", 222, 242, 50, -10],
+    ["eggplant", 160, 246, 50, 10],
+    ["tangerine", 100, 248, 42, 0],
+    ["leafy-green", 36, 252, 56, -20],
   ];
   return picture(
     { width: 360, height: 480 },
