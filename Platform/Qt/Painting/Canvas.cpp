@@ -10,6 +10,7 @@ namespace {
 /// Four pixels, or a factor of 0 to 255 for each of four, in one vector register.
 using Quad [[gnu::vector_size(16)]] = std::uint32_t;
 using Channels [[gnu::vector_size(16)]] = std::uint16_t;
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
 
 Quad repeated(std::uint32_t value) {
     return Quad{value, value, value, value};
@@ -22,15 +23,31 @@ Quad load(const Pixel* pixels) {
 }
 
 Quad load(const std::uint8_t* factors) {
-    return Quad{factors[0], factors[1], factors[2], factors[3]};
+    std::uint32_t packed;
+    std::memcpy(&packed, factors, sizeof packed);
+    const auto wider =
+        __builtin_shufflevector(Bytes(Quad{packed}), Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    return Quad(__builtin_shufflevector(Channels(wider), Channels{}, 0, 8, 1, 9, 2, 10, 3, 11));
+}
+
+/// The channels of four pixels, each times a weight of 0 to 256.
+struct Weighted {
+    Channels blueAndRed;
+    Channels greenAndAlpha;
+
+    Weighted operator+(Weighted other) const {
+        return {blueAndRed + other.blueAndRed, greenAndAlpha + other.greenAndAlpha};
+    }
+    Quad pixels() const { return Quad(blueAndRed >> 8 | (greenAndAlpha & 0xFF00)); }
+};
+
+Weighted weighted(Quad pixels, Quad weights) {
+    const auto weight = Channels(weights | weights << 16);
+    return {(Channels(pixels) & 0xFF) * weight, (Channels(pixels) >> 8) * weight};
 }
 
 Quad scaled(Quad pixels, Quad factors) {
-    const auto multiplied = [factor = Channels(factors | factors << 16)](Channels channels) {
-        const Channels product = channels * factor + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    return Quad(multiplied(Channels(pixels) & 255) | multiplied(Channels(pixels) >> 8) << 8);
+    return weighted(pixels, factors + 1).pixels();
 }
 
 Quad over(Quad upper, Quad lower) {
@@ -69,6 +86,14 @@ void blendRow(Pixel* row, int count, Pixel color) {
     }
 }
 
+/// For a mask whose rows are all alike, such as the side of an outline.
+Mask withoutEmptyColumns(Mask mask) {
+    PixelRect area = mask.area;
+    while (!area.isEmpty() && *mask.at(area.left, area.top) == 0) ++area.left;
+    while (!area.isEmpty() && *mask.at(area.right - 1, area.top) == 0) --area.right;
+    return mask.within(area);
+}
+
 } // namespace
 
 std::uint8_t toByte(double share) {
@@ -93,6 +118,7 @@ void blend(Canvas canvas, Pixel color) {
 }
 
 void blend(Canvas canvas, Pixel color, Mask mask) {
+    if (mask.rowStep == 0 && mask.columnStep != 0) mask = withoutEmptyColumns(mask);
     const Quad upper = repeated(color);
     if (mask.columnStep != 0) {
         combine(canvas, [upper](Quad lower, Quad coverage) { return over(scaled(upper, coverage), lower); }, mask);
@@ -114,7 +140,10 @@ void blendTinted(Canvas canvas, Pixel color, Sprite stencil) {
 }
 
 void restore(Canvas canvas, Sprite backdrop, Mask mask) {
-    const auto mixed = [](Quad now, Quad before, Quad kept) { return scaled(now, kept) + scaled(before, 255 - kept); };
+    const auto mixed = [](Quad now, Quad before, Quad kept) {
+        const Quad weight = kept + (kept >> 7);
+        return (weighted(now, weight) + weighted(before, 256 - weight)).pixels();
+    };
     combine(canvas, mixed, backdrop, mask);
 }
 

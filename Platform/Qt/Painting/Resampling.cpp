@@ -12,21 +12,27 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "A pixel's bytes are taken to be blue, green, red, alpha");
 
 constexpr int wholeWeight = 256;
+constexpr std::uint16_t halfWeight = wholeWeight / 2;
+/// Up to this reduction, mixing the two nearest pixels misses none, and is sharper than averaging.
+constexpr double mildReduction = 1.5;
 
-/// For each pixel of a stretch of the result, the weights of `taps` neighbouring source pixels: a tent as wide as two
-/// pixels of whichever is coarser.
-class Filter {
-public:
-    Filter(int sourceLength, int length, int start, int end) {
+/// The channels of two pixels, in one vector register.
+using PixelPair [[gnu::vector_size(16)]] = std::uint16_t;
+using PixelPairHalves [[gnu::vector_size(16)]] = std::uint64_t;
+using PackedPixelPair [[gnu::vector_size(8)]] = std::uint8_t;
+
+/// For each pixel of a stretch of the result, the weights of `taps` neighbouring source pixels, shaped like a tent.
+struct Filter {
+    Filter(int sourceLength, int length, int start, int count) {
         const double step = double(sourceLength) / length;
-        const double radius = std::max(1.0, step);
+        const double radius = step <= mildReduction ? 1 : step;
         taps = std::min(int(std::ceil(2 * radius)), sourceLength);
-        firsts.reserve(end - start);
-        weights.reserve(std::size_t(end - start) * taps);
+        firsts.resize(count);
+        weights.resize(std::size_t(count) * taps);
 
-        for (int index = start; index < end; ++index) {
-            const double center = (index + 0.5) * step - 0.5;
-            const int first = std::clamp(int(center - radius + 1), 0, sourceLength - taps);
+        for (int index = 0; index < count; ++index) {
+            const double center = (std::min(start + index, length - 1) + 0.5) * step - 0.5;
+            const int first = firsts[index] = std::clamp(int(center - radius + 1), 0, sourceLength - taps);
             const auto tent = [&](int tap) { return std::max(0.0, radius - std::abs(first + tap - center)); };
             double total = 0;
             for (int tap = 0; tap < taps; ++tap) total += tent(tap);
@@ -37,9 +43,8 @@ public:
             for (int tap = 0; tap < taps; ++tap) {
                 const int before = int(sum);
                 sum += tent(tap) * factor;
-                weights.push_back(std::uint16_t(int(sum) - before));
+                weights[index * taps + tap] = std::uint16_t(int(sum) - before);
             }
-            firsts.push_back(first);
         }
     }
 
@@ -50,55 +55,92 @@ public:
 
 /// Mixes the source rows for row `y` of the result into `channels`, from the byte at `offset` on.
 void mixRows(const QImage& source, const Filter& filter, int y, int offset, std::span<std::uint16_t> channels) {
-    std::fill(channels.begin(), channels.end(), wholeWeight / 2);
+    const auto* const weights = &filter.weights[y * filter.taps];
+    const auto rowAt = [&](int tap) { return source.constScanLine(filter.firsts[y] + tap) + offset; };
+    if (filter.taps == 2) {
+        const auto mix = [upper = weights[0], lower = weights[1]](uchar above, uchar below) {
+            return std::uint16_t(above * upper + below * lower + halfWeight) / wholeWeight;
+        };
+        std::transform(rowAt(0), rowAt(0) + channels.size(), rowAt(1), channels.begin(), mix);
+        return;
+    }
+    std::fill(channels.begin(), channels.end(), halfWeight);
     for (int tap = 0; tap < filter.taps; ++tap) {
-        const std::uint16_t weight = filter.weights[y * filter.taps + tap];
-        const uchar* __restrict bytes = source.constScanLine(filter.firsts[y] + tap) + offset;
-        if (weight == 0) continue;
-        for (auto& channel : channels) channel += *bytes++ * weight;
+        const auto add = [weight = weights[tap]](std::uint16_t sum, uchar byte) { return sum + byte * weight; };
+        std::transform(channels.begin(), channels.end(), rowAt(tap), channels.begin(), add);
     }
     for (auto& channel : channels) channel /= wholeWeight;
 }
 
-/// Works on the four channels of a pixel at once, as the quarters of one integer. `knownTaps` is 0 or `filter.taps`.
-template <int knownTaps>
-void mixColumns(const std::uint16_t* channels, int channelCount, const Filter& filter, QRgb alpha, QRgb* row) {
-    const int taps = knownTaps ? knownTaps : filter.taps;
-    const int origin = filter.firsts.front();
-    const std::uint16_t* weight = filter.weights.data();
-    for (const int first : filter.firsts) {
-        std::uint64_t sum = 0x0080'0080'0080'0080;
-        for (int tap = 0; tap < taps; ++tap) {
-            std::uint64_t pixel;
-            std::memcpy(&pixel, channels + (first - origin + tap) * channelCount, sizeof pixel);
-            sum += pixel * *weight++;
+/// Mixes neighbours within a row, for two pixels of the result at a time.
+class ColumnMixer {
+public:
+    /// The filter is one for an even number of pixels.
+    ColumnMixer(const Filter& filter, int channelCount, bool isOpaque)
+        : taps_(filter.taps)
+        , channelCount_(channelCount)
+        , alpha_(isOpaque ? PixelPair{0, 0, 0, 255, 0, 0, 0, 255} : PixelPair{}) {
+        for (const int first : filter.firsts) starts_.push_back((first - filter.firsts.front()) * channelCount);
+        weights_.reserve(filter.weights.size() / 2);
+        for (std::size_t pair = 0; pair < filter.weights.size(); pair += 2 * taps_) {
+            for (int tap = 0; tap < taps_; ++tap) {
+                const auto left = filter.weights[pair + tap];
+                const auto right = filter.weights[pair + taps_ + tap];
+                weights_.push_back(PixelPair{left, left, left, left, right, right, right, right});
+            }
         }
-        sum = sum >> 8 & 0x00FF'00FF'00FF'00FF;
-        sum |= sum >> 8;
-        *row++ = QRgb((sum & 0xFFFF) | (sum >> 16 & 0xFFFF'0000)) | alpha;
     }
-}
+
+    void mix(const std::uint16_t* channels, uchar* row) const {
+        taps_ == 2 ? mix(channels, row, std::integral_constant<int, 2>()) : mix(channels, row, taps_);
+    }
+
+private:
+    void mix(const std::uint16_t* channels, uchar* __restrict row, auto taps) const {
+        const PixelPair* weight = weights_.data();
+        for (std::size_t x = 0; x < starts_.size(); x += 2) {
+            PixelPair sum = PixelPair{} + halfWeight;
+            for (int tap = 0; tap < taps; ++tap) {
+                const auto pixelFor = [&](std::size_t column) {
+                    std::uint64_t pixel;
+                    std::memcpy(&pixel, channels + starts_[column] + tap * channelCount_, sizeof pixel);
+                    return pixel;
+                };
+                sum += PixelPair(PixelPairHalves{pixelFor(x), pixelFor(x + 1)}) * *weight++;
+            }
+            const auto packed = __builtin_convertvector(sum >> 8 | alpha_, PackedPixelPair);
+            std::memcpy(row + x * sizeof(QRgb), &packed, sizeof packed);
+        }
+    }
+
+    int taps_;
+    int channelCount_;
+    PixelPair alpha_;
+    std::vector<int> starts_;
+    std::vector<PixelPair> weights_;
+};
 
 } // namespace
 
 QImage resampled(const QImage& source, QSize size, PixelRect part) {
-    const Filter columns(source.width(), size.width(), part.left, part.right);
-    const Filter rows(source.height(), size.height(), part.top, part.bottom);
+    const int evenWidth = part.width() + part.width() % 2;
+    const Filter columns(source.width(), size.width(), part.left, evenWidth);
+    const Filter rows(source.height(), size.height(), part.top, part.height());
+
+    const bool isOpaque = !source.hasAlphaChannel();
     const int channelCount = source.depth() / 8;
+    const ColumnMixer mixer(columns, channelCount, isOpaque);
     const int offset = columns.firsts.front() * channelCount;
     const std::size_t length = (columns.firsts.back() + columns.taps) * channelCount - offset;
     // One more, since a pixel of three channels is read as four.
     std::vector<std::uint16_t> channels(length + 1);
 
-    const bool isOpaque = !source.hasAlphaChannel();
-    const auto mix = columns.taps == 2 ? mixColumns<2> : columns.taps == 3 ? mixColumns<3> : mixColumns<0>;
-    QImage result(part.width(), part.height(), isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage result(evenWidth, part.height(), isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < part.height(); ++y) {
         mixRows(source, rows, y, offset, {channels.data(), length});
-        mix(channels.data(), channelCount, columns, isOpaque ? 0xFF000000 : 0,
-            reinterpret_cast<QRgb*>(result.scanLine(y)));
+        mixer.mix(channels.data(), result.scanLine(y));
     }
-    return result;
+    return evenWidth == part.width() ? result : result.copy(0, 0, part.width(), part.height());
 }
 
 } // namespace platform

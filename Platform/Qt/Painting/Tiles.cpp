@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 /// Twice the pixels of a phone's screen.
-constexpr qsizetype cacheBytes = 12 << 20;
+constexpr qsizetype cacheBytes = 10 << 20;
 constexpr qsizetype bytesPerEntry = 512;
 
 } // namespace
