@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 /// The share of a corner's turn over which the curvature eases in and out, where there is room.
@@ -98,4 +98,4 @@ QPainterPath strokedOutline(const Path& path, const StrokeStyle& style, Trim tri
     return stroker.createStroke(trim.from > 0 || trim.to < 1 ? trimmed(outline(path), trim) : outline(path));
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -4,7 +4,7 @@
 
 #include <QPainterPath>
 
-namespace platform {
+namespace platform::painting {
 
 /// How far along the sides of a rectangle of `size` the rounding of a corner reaches.
 double cornerReach(double radius, Size size);
@@ -14,4 +14,4 @@ QPainterPath outline(const Path& path);
 /// The area that a stroke along the path covers.
 QPainterPath strokedOutline(const Path& path, const StrokeStyle& style, Trim trim);
 
-} // namespace platform
+} // namespace platform::painting

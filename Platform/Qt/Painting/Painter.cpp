@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 /// In pixels.
@@ -29,22 +29,22 @@ Pixel mixed(Pixel from, Pixel to, double share) {
 
 Scratch copyOf(Sprite source) {
     Scratch scratch(source.area);
-    copy(scratch.canvas(), source);
+    copy(scratch.raster(), source);
     return scratch;
 }
 
 Scratch paintedAside(PixelRect area, std::span<const Command> commands) {
     Scratch scratch(area);
-    clear(scratch.canvas(), 0);
-    paintCommands(scratch.canvas(), commands);
+    clear(scratch.raster(), 0);
+    paintCommands(scratch.raster(), commands);
     return scratch;
 }
 
-/// Paints one command, on the part of a canvas that lies within its bounds.
+/// Paints one command, on the part of a raster that lies within its bounds.
 class CommandPainter {
 public:
-    CommandPainter(Canvas canvas, const Placement& placement)
-        : canvas_(canvas)
+    CommandPainter(Raster raster, const Placement& placement)
+        : raster_(raster)
         , placement_(placement) {}
 
     void paint(const draw::Fill& fill) const {
@@ -85,7 +85,7 @@ public:
             });
     }
 
-    void paint(const draw::Bitmap& bitmap) const { paintPicture(canvas_, placement_, bitmap); }
+    void paint(const draw::Bitmap& bitmap) const { paintPicture(raster_, placement_, bitmap); }
 
     void paint(const draw::Layer& layer) const {
         std::visit([&](const auto& effect) { paintThrough(effect, layer.commands); }, layer.effect);
@@ -93,58 +93,58 @@ public:
 
 private:
     bool isPlainRectangle(const CornerRadii& radii) const { return placement_.isUpright() && radii == CornerRadii{}; }
-    Canvas withinExtent() const { return canvas_.within(placement_.extent().movedBy(placement_.anchor)); }
+    Raster withinExtent() const { return raster_.within(placement_.extent().movedBy(placement_.anchor)); }
 
     void paintShape(const ShapeMask& shape, Color color) const {
         if (color.isClear()) return;
-        shape.forEachPiece(canvas_.area, [this, pixel = toPixel(color)](Mask piece) { blend(canvas_, pixel, piece); });
+        shape.forEachPiece(raster_.area, [this, pixel = toPixel(color)](Mask piece) { blend(raster_, pixel, piece); });
     }
 
     void paintTiled(const TileKey& key, double margin, const std::function<void(QPainter&)>& draw) const {
-        placement_.forEachSprite(canvas_.area, key, margin, draw, [this](Sprite sprite) { blend(canvas_, sprite); });
+        placement_.forEachSprite(raster_.area, key, margin, draw, [this](Sprite sprite) { blend(raster_, sprite); });
     }
 
     void paintVertical(const draw::Gradient& gradient) const {
-        const Canvas canvas = withinExtent();
+        const Raster raster = withinExtent();
         const Pixel from = toPixel(gradient.from);
         const Pixel to = toPixel(gradient.to);
-        for (int y = canvas.area.top; y < canvas.area.bottom; ++y) {
+        for (int y = raster.area.top; y < raster.area.bottom; ++y) {
             const double position = (y - placement_.anchor.y + 0.5) / placement_.size.height;
             const double share = (position - gradient.start.y) / (gradient.end.y - gradient.start.y);
-            blend(canvas.within({canvas.area.left, y, canvas.area.right, y + 1}), mixed(from, to, share));
+            blend(raster.within({raster.area.left, y, raster.area.right, y + 1}), mixed(from, to, share));
         }
     }
 
     /// Draws within the rectangle, and then brings back what lay outside the corners.
     void paintThrough(const draw::Clip& clip, std::span<const Command> commands) const {
-        const Canvas canvas = withinExtent();
-        if (canvas.area.isEmpty()) return;
-        if (isPlainRectangle(clip.radii)) return paintCommands(canvas, commands);
+        const Raster raster = withinExtent();
+        if (raster.area.isEmpty()) return;
+        if (isPlainRectangle(clip.radii)) return paintCommands(raster, commands);
 
         const ShapeMask shape(placement_, clip.radii);
         const auto isCorner = [](Mask piece) { return piece.rowStep != 0 && piece.columnStep != 0; };
         std::vector<Scratch> backdrops;
-        shape.forEachPiece(canvas.area, [&](Mask piece) {
-            if (isCorner(piece)) backdrops.push_back(copyOf(canvas.within(piece.area)));
+        shape.forEachPiece(raster.area, [&](Mask piece) {
+            if (isCorner(piece)) backdrops.push_back(copyOf(raster.within(piece.area)));
         });
-        paintCommands(canvas, commands);
+        paintCommands(raster, commands);
         auto backdrop = backdrops.begin();
-        shape.forEachPiece(canvas.area, [&](Mask piece) {
-            if (isCorner(piece)) restore(canvas, backdrop++->canvas(), piece);
+        shape.forEachPiece(raster.area, [&](Mask piece) {
+            if (isCorner(piece)) restore(raster, backdrop++->raster(), piece);
         });
     }
 
     void paintThrough(const draw::Opacity& opacity, std::span<const Command> commands) const {
-        const Scratch backdrop = copyOf(canvas_);
-        paintCommands(canvas_, commands);
-        const std::vector row(canvas_.area.width(), toByte(opacity.value));
-        restore(canvas_, backdrop.canvas(), {.topLeft = row.data(), .area = canvas_.area, .rowStep = 0});
+        const Scratch backdrop = copyOf(raster_);
+        paintCommands(raster_, commands);
+        const std::vector row(raster_.area.width(), toByte(opacity.value));
+        restore(raster_, backdrop.raster(), {.topLeft = row.data(), .area = raster_.area, .rowStep = 0});
     }
 
     void paintThrough(const draw::Brightness& brightness, std::span<const Command> commands) const {
-        const Scratch content = paintedAside(canvas_.area, commands);
-        brighten(content.canvas(), brightness.amount);
-        blend(canvas_, content.canvas());
+        const Scratch content = paintedAside(raster_.area, commands);
+        brighten(content.raster(), brightness.amount);
+        blend(raster_, content.raster());
     }
 
     void paintThrough(const draw::Shadow& effect, std::span<const Command> commands) const {
@@ -155,20 +155,20 @@ private:
         const Shadow shadow(
             toPixel(effect.color), effect.radius * placement_.scale, {whole(offset.x), whole(offset.y)});
 
-        const Scratch content = paintedAside(shadow.casters(canvas_.area).united(canvas_.area), commands);
-        shadow.paint(canvas_, content.canvas());
-        blend(canvas_, content.canvas());
+        const Scratch content = paintedAside(shadow.casters(raster_.area).united(raster_.area), commands);
+        shadow.paint(raster_, content.raster());
+        blend(raster_, content.raster());
     }
 
-    Canvas canvas_;
+    Raster raster_;
     const Placement& placement_;
 };
 
 } // namespace
 
-void paintCommands(Canvas canvas, std::span<const Command> commands) {
+void paintCommands(Raster raster, std::span<const Command> commands) {
     for (const Command& command : commands) {
-        const Canvas touched = canvas.within(command.bounds);
+        const Raster touched = raster.within(command.bounds);
         if (touched.area.isEmpty()) continue;
         if (const auto placement = Placement::of(command)) {
             std::visit(
@@ -177,4 +177,4 @@ void paintCommands(Canvas canvas, std::span<const Command> commands) {
     }
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/Qt/Painting/Canvas.h"
+#include "Platform/Qt/Painting/Raster.h"
 #include "Platform/Rendering/DisplayList.h"
 
 #include <span>
 
-namespace platform {
+namespace platform::painting {
 
-/// Paints the commands over what the canvas holds.
-void paintCommands(Canvas canvas, std::span<const Command> commands);
+/// Paints the commands over what the raster holds.
+void paintCommands(Raster raster, std::span<const Command> commands);
 
-} // namespace platform
+} // namespace platform::painting

@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 /// Low, since pictures mostly come in by the row.
@@ -25,21 +25,21 @@ QImage sourceImage(const QtPicture& picture, QSize size) {
         TileKey(TileKey::Kind::drawing).with(picture.serial(), size), [&] { return picture.image(size); });
 }
 
-void put(Canvas canvas, Sprite sprite, bool isOpaque, const std::optional<Color>& tint) {
-    if (tint) return blendTinted(canvas, toPixel(*tint), sprite);
-    isOpaque ? copy(canvas, sprite) : blend(canvas, sprite);
+void put(Raster raster, Sprite sprite, bool isOpaque, const std::optional<Color>& tint) {
+    if (tint) return blendTinted(raster, toPixel(*tint), sprite);
+    isOpaque ? copy(raster, sprite) : blend(raster, sprite);
 }
 
 void paintUpright(
-    Canvas canvas, const Placement& placement, const QtPicture& picture, const std::optional<Color>& tint) {
+    Raster raster, const Placement& placement, const QtPicture& picture, const std::optional<Color>& tint) {
     const PixelRect extent = placement.extent();
-    const PixelRect wanted = placement.fromSurface(canvas.area).intersection(extent);
+    const PixelRect wanted = placement.fromSurface(raster.area).intersection(extent);
     if (wanted.isEmpty()) return;
 
     const QSize size(extent.width(), extent.height());
     const QImage source = sourceImage(picture, wholeImageSize(placement.size));
     const auto putImage = [&](const QImage& image, PixelRect part) {
-        put(canvas, planeOf<Pixel>(image, part.movedBy(placement.anchor)), !image.hasAlphaChannel(), tint);
+        put(raster, planeOf<Pixel>(image, part.movedBy(placement.anchor)), !image.hasAlphaChannel(), tint);
     };
     if (source.size() == size && source.depth() == 32) return putImage(source, extent);
     if (picture.kind() == QtPicture::Kind::frame) return putImage(resampled(source, size, wanted), wanted);
@@ -51,7 +51,7 @@ void paintUpright(
 }
 
 void paintTurned(
-    Canvas canvas, const Placement& placement, const QtPicture& picture, const std::optional<Color>& tint) {
+    Raster raster, const Placement& placement, const QtPicture& picture, const std::optional<Color>& tint) {
     const QSize size = wholeImageSize(placement.size);
     QImage scaled;
     const auto draw = [&](QPainter& painter) {
@@ -59,15 +59,15 @@ void paintTurned(
         painter.drawImage(placement.rect(), scaled);
     };
     const auto key = TileKey(TileKey::Kind::turnedPicture).with(picture.serial());
-    placement.forEachSprite(canvas.area, key, 0, draw, [&](Sprite sprite) { put(canvas, sprite, false, tint); });
+    placement.forEachSprite(raster.area, key, 0, draw, [&](Sprite sprite) { put(raster, sprite, false, tint); });
 }
 
 } // namespace
 
-void paintPicture(Canvas canvas, const Placement& placement, const draw::Bitmap& bitmap) {
+void paintPicture(Raster raster, const Placement& placement, const draw::Bitmap& bitmap) {
     if (!bitmap.picture || placement.size.isEmpty()) return;
     const auto paint = placement.isUpright() ? paintUpright : paintTurned;
-    paint(canvas, placement, static_cast<const QtPicture&>(*bitmap.picture), bitmap.tint);
+    paint(raster, placement, static_cast<const QtPicture&>(*bitmap.picture), bitmap.tint);
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -2,9 +2,9 @@
 
 #include "Platform/Qt/Painting/Placement.h"
 
-namespace platform {
+namespace platform::painting {
 
 /// A picture is scaled tile by tile as it comes into view, so that no frame pays for the whole of it.
-void paintPicture(Canvas canvas, const Placement& placement, const draw::Bitmap& bitmap);
+void paintPicture(Raster raster, const Placement& placement, const draw::Bitmap& bitmap);
 
-} // namespace platform
+} // namespace platform::painting

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 /// Leaves room to add and subtract pixel coordinates.
@@ -63,4 +63,4 @@ void Placement::forEachSprite(PixelRect wanted, const TileKey& key, double margi
     });
 }
 
-} // namespace platform
+} // namespace platform::painting

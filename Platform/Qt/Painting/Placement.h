@@ -5,7 +5,7 @@
 
 #include <QTransform>
 
-namespace platform {
+namespace platform::painting {
 
 /// Where a command stands, split into a whole number of pixels and a rest that scrolling leaves unchanged.
 /// Its own coordinates are pixels that turn with it, from its top-left corner.
@@ -36,4 +36,4 @@ struct Placement {
         const std::function<void(Sprite)>& use) const;
 };
 
-} // namespace platform
+} // namespace platform::painting

@@ -1,12 +1,14 @@
 #include "Platform/Qt/Painting/Resampling.h"
 
+#include "Platform/Qt/Painting/PixelLoop.h"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "A pixel's bytes are taken to be blue, green, red, alpha");
@@ -122,7 +124,7 @@ private:
 
 } // namespace
 
-QImage resampled(const QImage& source, QSize size, PixelRect part) {
+PLATFORM_PIXEL_LOOP QImage resampled(const QImage& source, QSize size, PixelRect part) {
     const int evenWidth = part.width() + part.width() % 2;
     const Filter columns(source.width(), size.width(), part.left, evenWidth);
     const Filter rows(source.height(), size.height(), part.top, part.height());
@@ -143,4 +145,4 @@ QImage resampled(const QImage& source, QSize size, PixelRect part) {
     return evenWidth == part.width() ? result : result.copy(0, 0, part.width(), part.height());
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -4,10 +4,10 @@
 
 #include <QImage>
 
-namespace platform {
+namespace platform::painting {
 
 /// The pixels in `part` of `source` stretched to `size`: interpolated where it grows, averaged where it shrinks.
 /// `source` is BGR888, RGB32 or premultiplied ARGB32; the result is one of the last two.
 QImage resampled(const QImage& source, QSize size, PixelRect part);
 
-} // namespace platform
+} // namespace platform::painting

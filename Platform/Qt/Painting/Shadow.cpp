@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 constexpr int boxCount = 3;
@@ -65,8 +65,8 @@ PixelRect Shadow::casters(PixelRect area) const {
     return area.movedBy({-offset_.x, -offset_.y}).grownBy(boxCount * boxRadius_);
 }
 
-void Shadow::paint(Canvas canvas, Sprite content) const {
-    const PixelRect area = casters(canvas.area);
+void Shadow::paint(Raster raster, Sprite content) const {
+    const PixelRect area = casters(raster.area);
     Alphas alphas{area.width(), area.height()};
     for (int y = 0; y < area.height(); ++y) {
         const Pixel* const row = content.at(area.left, area.top + y);
@@ -76,7 +76,7 @@ void Shadow::paint(Canvas canvas, Sprite content) const {
         for (int box = 0; box < boxCount; ++box) alphas = averagedDownwards(std::move(alphas), boxRadius_);
         alphas = transposed(std::move(alphas));
     }
-    blend(canvas, color_, Mask{alphas.values.data(), canvas.area, alphas.width});
+    blend(raster, color_, Mask{alphas.values.data(), raster.area, alphas.width});
 }
 
-} // namespace platform
+} // namespace platform::painting

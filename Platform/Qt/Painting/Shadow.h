@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Qt/Painting/Canvas.h"
+#include "Platform/Qt/Painting/Raster.h"
 
-namespace platform {
+namespace platform::painting {
 
 /// A shadow, measured in pixels.
 class Shadow {
@@ -12,8 +12,8 @@ public:
 
     /// The pixels that cast their shadow into `area`.
     PixelRect casters(PixelRect area) const;
-    /// `content` holds the casters of the canvas.
-    void paint(Canvas canvas, Sprite content) const;
+    /// `content` holds the casters of the raster.
+    void paint(Raster raster, Sprite content) const;
 
 private:
     Pixel color_;
@@ -22,4 +22,4 @@ private:
     PixelOffset offset_;
 };
 
-} // namespace platform
+} // namespace platform::painting

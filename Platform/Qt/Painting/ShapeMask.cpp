@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 constexpr double longestStrokeMeasure = 10'000;
@@ -105,4 +105,4 @@ void ShapeMask::forEachPiece(PixelRect wanted, const std::function<void(Mask)>& 
     }
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -2,7 +2,7 @@
 
 #include "Platform/Qt/Painting/Placement.h"
 
-namespace platform {
+namespace platform::painting {
 
 /// How much of each pixel a filled or stroked shape covers.
 /// An upright shape with even sides is drawn with those sides cut down to one pixel, which is then repeated. That
@@ -35,4 +35,4 @@ private:
     Fold rows_;
 };
 
-} // namespace platform
+} // namespace platform::painting

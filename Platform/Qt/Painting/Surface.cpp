@@ -7,6 +7,8 @@
 namespace platform {
 namespace {
 
+using namespace painting;
+
 constexpr int longestSide = 16384;
 constexpr Pixel white = 0xFFFFFFFF;
 
@@ -29,30 +31,30 @@ void Surface::resize(int width, int height) {
 }
 
 PixelRect Surface::bounds() const {
-    return implementation_->canvas().area;
+    return implementation_->raster().area;
 }
 
 void Surface::move(PixelRect destination, PixelOffset distance) {
-    const Canvas canvas = implementation_->canvas();
-    const PixelRect area = destination.intersection(canvas.area).intersection(canvas.area.movedBy(distance));
+    const Raster raster = implementation_->raster();
+    const PixelRect area = destination.intersection(raster.area).intersection(raster.area.movedBy(distance));
     if (area.isEmpty()) return;
 
     for (int row = 0; row < area.height(); ++row) {
         // Each row is read before it is overwritten.
         const int y = distance.y > 0 ? area.bottom - 1 - row : area.top + row;
-        const Pixel* const source = canvas.at(area.left - distance.x, y - distance.y);
-        std::memmove(canvas.at(area.left, y), source, area.width() * sizeof(Pixel));
+        const Pixel* const source = raster.at(area.left - distance.x, y - distance.y);
+        std::memmove(raster.at(area.left, y), source, area.width() * sizeof(Pixel));
     }
 }
 
 void Surface::paint(std::span<const Command> commands, PixelRect area) {
-    const Canvas canvas = implementation_->canvas().within(area);
-    clear(canvas, white);
-    paintCommands(canvas, commands);
+    const Raster raster = implementation_->raster().within(area);
+    clear(raster, white);
+    paintCommands(raster, commands);
 }
 
 std::span<const std::uint32_t> Surface::pixels() const {
-    return {implementation_->canvas().topLeft, std::size_t(bounds().area())};
+    return {implementation_->raster().topLeft, std::size_t(bounds().area())};
 }
 
 bool Surface::savePng(const std::filesystem::path& path) const {

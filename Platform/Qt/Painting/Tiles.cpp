@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstring>
 
-namespace platform {
+namespace platform::painting {
 namespace {
 
 /// Twice the pixels of a phone's screen.
@@ -41,4 +41,4 @@ QImage paintTile(PixelRect tile, const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
-} // namespace platform
+} // namespace platform::painting

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Qt/Painting/Canvas.h"
+#include "Platform/Qt/Painting/Raster.h"
 
 #include <array>
 #include <functional>
@@ -8,7 +8,7 @@
 // Whatever is costly to draw is drawn once, in tiles, and then only blended. The tiles lie on a grid that belongs to
 // the thing drawn. So its pixels depend neither on where it stands nor on which part of it is wanted.
 
-namespace platform {
+namespace platform::painting {
 
 /// Everything on which the pixels of a tile depend.
 class TileKey {
@@ -59,4 +59,4 @@ void forEachTile(PixelRect extent, QSize tileSize, PixelRect wanted, const auto&
     }
 }
 
-} // namespace platform
+} // namespace platform::painting

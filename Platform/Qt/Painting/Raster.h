@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-namespace platform {
+namespace platform::painting {
 
 /// 0xAARRGGBB, premultiplied.
 using Pixel = std::uint32_t;
@@ -32,7 +32,7 @@ struct Plane {
     operator Plane<const Value>() const { return {topLeft, area, rowStep, columnStep}; }
 };
 
-using Canvas = Plane<Pixel>;
+using Raster = Plane<Pixel>;
 using Sprite = Plane<const Pixel>;
 using Mask = Plane<const std::uint8_t>;
 
@@ -49,7 +49,7 @@ public:
         : pixels_(std::make_unique_for_overwrite<Pixel[]>(area.area()))
         , area_(area) {}
 
-    Canvas canvas() const { return {pixels_.get(), area_, area_.width()}; }
+    Raster raster() const { return {pixels_.get(), area_, area_.width()}; }
 
 private:
     std::unique_ptr<Pixel[]> pixels_;
@@ -58,18 +58,18 @@ private:
 
 // Each of these works where its planes overlap, and on each pixel by itself.
 
-void clear(Canvas canvas, Pixel color);
-void copy(Canvas canvas, Sprite source);
+void clear(Raster raster, Pixel color);
+void copy(Raster raster, Sprite source);
 
-void blend(Canvas canvas, Pixel color);
-void blend(Canvas canvas, Pixel color, Mask mask);
-void blend(Canvas canvas, Sprite source);
+void blend(Raster raster, Pixel color);
+void blend(Raster raster, Pixel color, Mask mask);
+void blend(Raster raster, Sprite source);
 /// Only the alpha of `stencil` counts.
-void blendTinted(Canvas canvas, Pixel color, Sprite stencil);
+void blendTinted(Raster raster, Pixel color, Sprite stencil);
 
-/// Keeps as much of the canvas as the mask covers, and takes the rest from `backdrop`, which spans the mask.
-void restore(Canvas canvas, Sprite backdrop, Mask mask);
+/// Keeps as much of the raster as the mask covers, and takes the rest from `backdrop`, which spans the mask.
+void restore(Raster raster, Sprite backdrop, Mask mask);
 /// Adds `amount`, from -1 to 1, to each colour component.
-void brighten(Canvas canvas, double amount);
+void brighten(Raster raster, double amount);
 
-} // namespace platform
+} // namespace platform::painting
