@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/BasketPreviewViewModel.h"
+
+namespace tavlo {
+
+class BasketPreviewVM : public TavlocoreBasketPreviewViewModel, public BridgeModel {
+public:
+    Published<Ref<TavlocoreBasketPreviewInfo>> basketPreviewInfo{this};
+    Published<std::optional<TavlocoreBasketPreviewContractState>> state{this};
+    Published<bool> isReloading{this};
+
+    explicit BasketPreviewVM(std::string recipeId)
+        : TavlocoreBasketPreviewViewModel(std::move(recipeId)) {
+        mirror(uiState, [this](const auto& value) {
+            state = value;
+            isReloading = value && value->isReloading;
+            if (value && asSuccess(value->recipeInfo)) basketPreviewInfo = successData(value->recipeInfo);
+        });
+    }
+};
+
+} // namespace tavlo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/LikeButtonViewModel.h"
+
+namespace tavlo {
+
+class LikeButtonVM final : public BridgeModel {
+public:
+    const std::shared_ptr<TavlocoreLikeButtonViewModel> instance;
+    Published<bool> isLiked{this};
+    Published<std::optional<TavlocoreRecipeLikeContractState>> state{this};
+    /// Also the key of `instance` in the core's factory.
+    const std::string recipeId;
+
+    explicit LikeButtonVM(const std::string& id)
+        : instance(TavlocoreLikeButtonViewModelFactory().instantiateKey(id))
+        , recipeId(id) {
+        mirror(instance->uiState, state, &TavlocoreRecipeLikeContractState::isLiked, isLiked);
+    }
+};
+
+} // namespace tavlo

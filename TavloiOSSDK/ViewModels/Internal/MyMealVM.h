@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/MyMealViewModel.h"
+
+namespace tavlo {
+
+class MyMealVM : public TavlocoreMyMealViewModel, public BridgeModel {
+public:
+    /// Empty while the state is no success.
+    Published<List<TavlocoreRecipe>> recipes{this};
+    Published<std::optional<TavlocoreMyMealContractState>> state{this};
+
+    MyMealVM() {
+        mirror(uiState, [this](const auto& value) {
+            state = value;
+            if (value && asSuccess(value->recipes)) {
+                takeData(value->recipes, recipes);
+            } else {
+                recipes = List<TavlocoreRecipe>();
+            }
+        });
+    }
+};
+
+} // namespace tavlo

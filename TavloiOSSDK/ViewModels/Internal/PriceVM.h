@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/RecipePricingViewModel.h"
+
+namespace tavlo {
+
+class PriceVM : public TavlocoreRecipePricingViewModel, public BridgeModel {
+public:
+    Published<Ref<TavlocoreRecipePricing>> pricing{this};
+    Published<std::optional<TavlocorePricingContractState>> state{this};
+
+    PriceVM() {
+        mirror(uiState, [this](const auto& value) {
+            state = value;
+            if (value && asSuccess(value->price)) pricing = successData(value->price);
+        });
+    }
+};
+
+} // namespace tavlo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/RecipeCarouselViewModel.h"
+
+namespace tavlo {
+
+class RecipeCarouselVM : public TavlocoreRecipeCarouselViewModel, public BridgeModel {
+public:
+    Published<List<TavlocoreRecipe>> suggestions{this};
+    Published<std::optional<TavlocoreRecipeCarouselContractState>> state{this};
+
+    RecipeCarouselVM() { mirror(uiState, state, &TavlocoreRecipeCarouselContractState::suggestions, suggestions); }
+};
+
+} // namespace tavlo

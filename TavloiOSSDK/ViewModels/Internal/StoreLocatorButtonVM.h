@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TavloiOSSDK/ViewModels/BridgeModel.h"
+#include "tavlocore/ViewModels/StoreLocatorButtonViewModel.h"
+
+namespace tavlo {
+
+class StoreLocatorButtonVM : public TavlocoreStoreLocatorButtonViewModel, public BridgeModel {
+public:
+    Published<std::optional<TavlocoreStoreLocatorButtonState>> componentState{this};
+    Published<std::optional<std::string>> currentPOSName{this};
+
+    StoreLocatorButtonVM() {
+        mirror(state, [this](const auto& value) {
+            componentState = value;
+            currentPOSName = value ? value->posName : std::nullopt;
+        });
+    }
+};
+
+} // namespace tavlo

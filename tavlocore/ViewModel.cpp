@@ -1,0 +1,75 @@
+#include "tavlocore/ViewModel.h"
+
+#include "tavlocore/Internal/Runtime.h"
+
+namespace tavlo {
+
+TavlocoreViewModel::TavlocoreViewModel(std::string_view kind, Follows follows)
+    : kind_(kind)
+    , follows_(follows) {
+    runtime().add(*this);
+}
+
+TavlocoreViewModel::~TavlocoreViewModel() {
+    dropPendingAnswer();
+    runtime().remove(*this);
+}
+
+void TavlocoreViewModel::registerListeners() {
+    start("registerListeners");
+}
+
+void TavlocoreViewModel::viewDidAppear() {
+    start("viewDidAppear");
+}
+
+void TavlocoreViewModel::start(std::string_view command) {
+    if (!accepts(command)) return;
+    isFollowing_ = true;
+    refresh();
+}
+
+void TavlocoreViewModel::dispose() {
+    if (!accepts("dispose") || follows_ == Follows::always) return;
+    isFollowing_ = false;
+    dropPendingAnswer();
+}
+
+bool TavlocoreViewModel::accepts(
+    std::string_view command, std::initializer_list<platform::FormatArgument> arguments, std::any completion) const {
+    if (auto* script = runtime().script) script->record(kind_, command, arguments, std::move(completion));
+    return !isSilenced();
+}
+
+bool TavlocoreViewModel::isSilenced() const {
+    const auto* script = runtime().script;
+    return script && script->silences(kind_);
+}
+
+void TavlocoreViewModel::follow(const platform::Source& source, platform::Action onChange) {
+    listeners_.push_back(std::make_shared<const platform::Action>([this, onChange = std::move(onChange)] {
+        if (!isFollowing_ || isSilenced()) return;
+        if (onChange) {
+            onChange();
+        } else {
+            refresh();
+        }
+    }));
+    source.add(listeners_.back());
+}
+
+void TavlocoreViewModel::refresh() {
+    if (isSilenced()) return;
+    // A late answer tells of the session as it is on arrival, so answers cannot overtake one another.
+    dropPendingAnswer();
+    auto pending = runtime().answer([this] {
+        if (!isSilenced()) publish();
+    });
+    if (pending) pendingAnswer_ = std::move(pending);
+}
+
+void TavlocoreViewModel::dropPendingAnswer() {
+    if (const auto pending = std::exchange(pendingAnswer_, std::nullopt)) pending->cancel();
+}
+
+} // namespace tavlo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tavlocore/Records/Recipe.h"
+#include "tavlocore/ViewModels/BasketEntryInRecipeViewModel.h"
+
+namespace tavlo {
+
+struct TavlocoreDynamicRecipeDetailContractState {
+    TavlocoreBasicUiState<TavlocoreRecipe> recipe;
+
+    bool operator==(const TavlocoreDynamicRecipeDetailContractState&) const = default;
+};
+
+struct TavlocoreDynamicRecipeDetailContractEventSetRecipeId {
+    std::string recipeId;
+    /// A catalogue has one kind of id, so both values mean the same.
+    bool isTavloId = true;
+};
+
+struct TavlocoreDynamicRecipeDetailContractEventUpdateGuests {
+    std::int32_t guests = 0;
+};
+
+using TavlocoreDynamicRecipeDetailContractEvent = std::variant<TavlocoreDynamicRecipeDetailContractEventSetRecipeId,
+    TavlocoreDynamicRecipeDetailContractEventUpdateGuests>;
+
+enum class LineStatus;
+
+/// A recipe with its guests and its products: what its details and its row in the planner's basket share.
+class TAVLO_API TavlocoreRecipeProductsViewModel : public ContractViewModel<TavlocoreDynamicRecipeDetailContractState> {
+public:
+    /// Usually at home.
+    Flow<TavlocoreEntriesInRecipe> oftenDeletedProduct;
+    Flow<TavlocoreEntriesInRecipe> unavailableProduct;
+    Flow<std::int32_t> recipeGuests;
+    Flow<bool> guestIsUpdating;
+
+    void setEventEvent(const TavlocoreDynamicRecipeDetailContractEvent& event);
+
+protected:
+    TavlocoreRecipeProductsViewModel(std::string_view modelKind, std::optional<std::string> recipeId);
+
+    /// The models of the ingredients whose status passes `test`, in the recipe's order.
+    TavlocoreEntriesInRecipe entriesWhere(bool (*test)(LineStatus)) const;
+
+    const std::optional<std::string>& recipeId() const { return recipeId_; }
+
+private:
+    void publish() final;
+    void open(const std::string& recipeId);
+
+    virtual void didOpen(const std::string& /*recipeId*/) {}
+    virtual void publishProducts() = 0;
+    /// What the replace event of an ingredient does. It may outlive this model.
+    virtual platform::Action replacement(const std::string& ingredientId) const = 0;
+
+    std::optional<std::string> recipeId_;
+    Ref<TavlocoreRecipe> recipe_;
+    TavlocoreEntriesInRecipe entries_;
+};
+
+} // namespace tavlo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tavlocore/Records/Recipe.h"
+#include "tavlocore/ViewModels/FilterViewModel.h"
+
+namespace tavlo {
+
+struct TavlocoreRecipesPageContractState {
+    /// All the pages fetched so far.
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes;
+    bool isFetchingNewPage = false;
+
+    bool operator==(const TavlocoreRecipesPageContractState&) const = default;
+};
+
+/// The recipes that the catalog's filter lets through. It fetches its first page by itself, and again when the filter
+/// or the preferences change; then it publishes even an unchanged list.
+class TAVLO_API TavlocoreRecipesPageViewModel : public ContractViewModel<TavlocoreRecipesPageContractState> {
+public:
+    static constexpr std::string_view kind = "RecipesPage";
+    static constexpr std::size_t firstPageSize = 20;
+
+    TavlocoreRecipesPageViewModel();
+
+    /// Fetches as many recipes again as there are, so that a long list takes few pages. Does nothing at the end of
+    /// the list, or while a page is on its way.
+    void loadPage();
+
+protected:
+    TavlocoreRecipesPageViewModel(std::string_view modelKind, TavlocoreFilterInstanceType filterType);
+
+    void restart();
+
+private:
+    void publish() final;
+
+    TavlocoreFilterInstanceType filterType_;
+    /// Absent once it is out of date.
+    std::optional<List<TavlocoreRecipe>> matches_;
+    std::size_t shown_ = firstPageSize;
+};
+
+} // namespace tavlo
