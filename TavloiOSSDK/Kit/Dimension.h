@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tavlocore/Export.h"
+
+namespace tavlo {
+
+/// The kit's layout scale, in points. A host assigns the fields; a view sees the change when it is next built.
+class TAVLO_API Dimension {
+public:
+    static Dimension& sharedInstance();
+
+    double borderWidth = 1;
+
+    double sPadding = 4;
+    double mPadding = 8;
+    double lPadding = 16;
+    double xlPadding = 32;
+    double mlPadding = 10;
+
+    double sButtonHeight = 8;
+    double mButtonHeight = 16;
+    double mlButtonHeight = 24;
+    double lButtonHeight = 32;
+    double xlButtonHeight = 40;
+
+    double sCornerRadius = 4;
+    double mCornerRadius = 8;
+    double lCornerRadius = 12;
+    double xlCornerRadius = 20;
+    double buttonCornerRadius = 8;
+
+private:
+    Dimension() = default;
+};
+
+/// The shared scale, as views read it.
+inline const Dimension& dimension() {
+    return Dimension::sharedInstance();
+}
+
+} // namespace tavlo
