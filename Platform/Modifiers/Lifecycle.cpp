@@ -61,6 +61,10 @@ class CoverElement final : public ModifierElement<bool> {
 public:
     using ModifierElement::ModifierElement;
 
+    void collectBoxes(Boxes& boxes) const override {
+        if (!value()) ModifierElement::collectBoxes(boxes);
+    }
+
 private:
     void refresh() override {
         showContent();

@@ -24,7 +24,7 @@ Modifier onChange(T value, Handler action) {
     }
 }
 
-/// A covered view disappears, is neither drawn nor rebuilt, and keeps its state: a page beneath another.
+/// A covered view disappears, takes no place, is not rebuilt, and keeps its state: a page beneath another.
 PLATFORM_API Modifier covered(bool isCovered);
 
 /// Asks the navigation around to hide its bar while this view is on screen.

@@ -5,25 +5,19 @@
 namespace platform {
 namespace {
 
+template <Axis axis>
 class StackBox final : public Box {
 public:
-    struct Props {
-        Axis axis = Axis::vertical;
-        StackOptions options;
-
-        bool operator==(const Props&) const = default;
-    };
-
+    using Props = StackOptions;
     using Box::Box;
 
-    void configure(const Props& props) { assign(props_, props); }
+    void configure(const StackOptions& options) { assign(options_, options); }
 
-    std::optional<Axis> stackAxis() const override { return props_.axis; }
+    std::optional<Axis> stackAxis() const override { return axis; }
     Role role() const override { return children().empty() ? Role::voided : Role::regular; }
 
     Size measure(const Proposal& proposal) override {
         return cached(proposal, [&] {
-            const auto axis = props_.axis;
             Size total;
             total[axis] = allSpacing();
             for (const auto& share : distribute(proposal)) {
@@ -41,24 +35,23 @@ private:
         Size size;
         double flexibility = 0;
 
-        void offer(Axis axis, double length) {
+        void offer(double length) {
             proposal[axis] = nonNegative(length);
             size = child->measure(proposal);
         }
     };
 
     void arrange(const Proposal& proposal) override {
-        const auto axis = props_.axis;
         double position = 0;
         for (const auto& share : distribute(proposal)) {
-            auto origin = props_.options.alignment.origin(share.size, bounds().size);
+            auto origin = options_.alignment.origin(share.size, bounds().size);
             origin[axis] = position;
             share.child->place(origin, share.proposal);
             if (share.child->role() != Role::voided) position += share.size[axis] + spacing();
         }
     }
 
-    double spacing() const { return bounded(props_.options.spacing); }
+    double spacing() const { return bounded(options_.spacing); }
 
     double allSpacing() const {
         const auto count = std::ranges::count_if(children(), [](Box* child) { return child->role() != Role::voided; });
@@ -71,7 +64,7 @@ private:
         shares.reserve(children().size());
         for (auto* child : children()) shares.push_back({child, proposal});
 
-        const auto length = proposal[props_.axis];
+        const auto length = proposal[axis];
         if (length && *length > 0 && *length < infinity && shares.size() > 1) {
             divide(*length - allSpacing(), shares);
         } else {
@@ -81,14 +74,13 @@ private:
     }
 
     void divide(double left, std::vector<Share>& shares) const {
-        const auto axis = props_.axis;
         std::vector<Share*> regulars;
         std::vector<Share*> spacers;
         double reserved = 0;
         for (auto& share : shares) {
             if (share.child->role() == Role::regular) regulars.push_back(&share);
             if (share.child->role() != Role::spacer) continue;
-            share.offer(axis, 0);
+            share.offer(0);
             share.flexibility = -share.size[axis];
             reserved += share.size[axis];
             spacers.push_back(&share);
@@ -111,13 +103,13 @@ private:
         std::ranges::sort(shares, {}, [](Share* share) { return std::pair(share->flexibility, share); });
         auto waiting = shares.size();
         for (auto* share : shares) {
-            share->offer(props_.axis, left / double(waiting--));
-            left -= share->size[props_.axis];
+            share->offer(left / double(waiting--));
+            left -= share->size[axis];
         }
         return left;
     }
 
-    Props props_;
+    StackOptions options_;
 };
 
 class LayersBox final : public Box {
@@ -151,7 +143,8 @@ private:
 } // namespace
 
 View Stack(Axis axis, StackOptions options, Views children) {
-    return makeBoxView<StackBox>({axis, options}, std::move(children));
+    if (axis == Axis::horizontal) return makeBoxView<StackBox<Axis::horizontal>>(options, std::move(children));
+    return makeBoxView<StackBox<Axis::vertical>>(options, std::move(children));
 }
 
 View Layers(Alignment alignment, Views children) {
