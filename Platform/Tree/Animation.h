@@ -21,6 +21,8 @@ public:
 
     Animation repeatForever(bool autoreverses) const;
 
+    /// Of one run.
+    Seconds duration() const { return duration_; }
     bool isEndless() const { return repeats_; }
     bool isOver(Seconds elapsed) const { return !repeats_ && elapsed >= duration_; }
     /// From 0 to 1; a spring may overshoot.

@@ -28,6 +28,7 @@ void Box::setChildren(Boxes children) {
         if (child->parent_ != this) child->leaveParent();
         if (const auto& animation = tree().animation; animation && isPlaced_ && !child->isPlaced_ && !child->parent_) {
             child->transition().opacity.displace(-1, *animation, tree().now());
+            tree().noteStart(*animation);
         }
     }
     for (auto* child : children_) child->parent_ = nullptr;
@@ -47,6 +48,7 @@ void Box::place(Point origin, const Proposal& proposal) {
     origin = {bounded(origin.x), bounded(origin.y)};
     if (isPlaced_ && origin != origin_ && parent_ && parent_->slidesChildren_ && tree().layoutAnimation) {
         transition().shift.displace(origin_ - origin, *tree().layoutAnimation, tree().now());
+        tree().noteStart(*tree().layoutAnimation);
     }
     origin_ = origin;
     if (!needsLayout_ && proposal == proposal_) return;

@@ -91,15 +91,15 @@ protected:
     /// Moves to `target` with the animation of the update under way.
     template <class T>
     void animate(Animated<T>& value, T target) const {
-        value.set(target, isPlaced_ ? tree().animation : std::nullopt, tree().now());
+        const auto animation = isPlaced_ ? tree().animation : std::nullopt;
+        if (animation && target != value.target()) tree().noteStart(*animation);
+        value.set(target, animation, tree().now());
     }
 
-    /// Has frames drawn while `value` moves. An endless motion counts only while the box is in sight.
+    /// Has frames drawn while `value` moves without end, and the box is in sight.
     template <class T>
     void keepDrawing(const Animated<T>& value, const Canvas& canvas) const {
-        const auto motion = value.motion(tree().now());
-        if (motion == Motion::finite || (motion == Motion::endless && canvas.shows(bounds())))
-            tree().noteMotion(motion);
+        if (value.motion(tree().now()) != Motion::none && canvas.shows(bounds())) tree().noteMotion(Motion::endless);
     }
 
     /// Draws the children, unless overridden.

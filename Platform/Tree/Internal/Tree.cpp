@@ -39,6 +39,10 @@ void Tree::requestFrame() {
     if (!std::exchange(hasChanges_, true) && onFrameNeeded_) onFrameNeeded_();
 }
 
+void Tree::noteStart(const Animation& started) {
+    if (!started.isEndless()) animationsEnd_ = std::max(animationsEnd_, now_ + started.duration());
+}
+
 void Tree::requestTick(Box& box) {
     if (std::ranges::find(ticking_, &box, &WeakRef<Box>::get) == ticking_.end()) ticking_.emplace_back(&box);
     if (isBuilding_)
@@ -74,6 +78,7 @@ DisplayList Tree::buildFrame() {
     }
     layOut();
     runActions();
+    if (now_ < animationsEnd_) noteMotion(Motion::finite);
     return record();
 }
 

@@ -51,6 +51,8 @@ public:
 
     void requestFrame();
     void noteMotion(Motion motion) { motion_ = std::max(motion_, motion); }
+    /// Has frames drawn until an animation that starts now is over, unless it is endless.
+    void noteStart(const Animation& started);
     void requestTick(Box& box);
     void addFollower(Box& box);
     void scheduleRebuild(CompositeElement& element);
@@ -81,6 +83,7 @@ private:
     View content_;
     Environment environment_;
     Seconds now_{};
+    Seconds animationsEnd_{};
     Motion motion_ = Motion::none;
     bool hasChanges_ = false;
     bool isBuilding_ = false;
