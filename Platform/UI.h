@@ -7,6 +7,7 @@
 #include "Platform/Modifiers/Clip.h"
 #include "Platform/Modifiers/Decoration.h"
 #include "Platform/Modifiers/Effects.h"
+#include "Platform/Modifiers/Escape.h"
 #include "Platform/Modifiers/Frame.h"
 #include "Platform/Modifiers/Lifecycle.h"
 #include "Platform/Modifiers/Padding.h"

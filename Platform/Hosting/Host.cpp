@@ -3,7 +3,9 @@
 #include "Platform/Foundation/Screen.h"
 #include "Platform/Hosting/Internal/PointerRouter.h"
 #include "Platform/Rendering/Internal/Renderer.h"
-#include "Platform/Tree/Internal/Tree.h"
+#include "Platform/Tree/Internal/Box.h"
+#include "Platform/Tree/Internal/Focus.h"
+#include "Platform/Tree/Internal/Input.h"
 
 namespace platform {
 
@@ -13,6 +15,7 @@ struct Host::Parts {
 
     Tree tree;
     PointerRouter pointer{tree};
+    KeyRouter keyboard{tree};
     Renderer renderer;
     std::optional<DisplayList> unpainted;
 };
@@ -55,6 +58,7 @@ bool Host::isAtRest() const {
 
 void Host::buildFrame() {
     parts_->unpainted = tree().buildFrame();
+    if (const auto* field = focusedBox(); field && !field->isActive()) setFocusedBox(nullptr);
 }
 
 std::vector<PixelRect> Host::paintFrame() {
@@ -87,6 +91,14 @@ void Host::pointerCancel() {
 
 void Host::wheel(Point point, Point distance, bool isPrecise) {
     pointer().wheel(point, distance, isPrecise);
+}
+
+bool Host::isEditableAt(Point point) const {
+    return dynamic_cast<TextInput*>(controlAround(pointer().boxAt(point)));
+}
+
+KeyRouter& Host::keyboard() const {
+    return parts_->keyboard;
 }
 
 std::size_t Host::nodeCount() const {

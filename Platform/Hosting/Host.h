@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Action.h"
 #include "Platform/Graphics/Geometry.h"
+#include "Platform/Hosting/KeyRouter.h"
 #include "Platform/Rendering/PixelRect.h"
 #include "Platform/Tree/View.h"
 
@@ -42,6 +43,10 @@ public:
     void pointerCancel();
     /// `distance` is how far the content is to move. A touch pad is precise; the notches of a wheel are smoothed.
     void wheel(Point point, Point distance, bool isPrecise);
+    /// Whether a tap there would go to a text field.
+    bool isEditableAt(Point point) const;
+
+    KeyRouter& keyboard() const;
 
     /// How many laid-out nodes are alive.
     std::size_t nodeCount() const;

@@ -1,5 +1,6 @@
 #include "Platform/Hosting/OffscreenHost.h"
 
+#include "Platform/Foundation/Unicode.h"
 #include "Platform/Foundation/UrlSession.h"
 #include "Platform/Hosting/Internal/PointerRouter.h"
 #include "Platform/Hosting/Internal/Search.h"
@@ -139,6 +140,22 @@ void OffscreenHost::reveal(const Query& query) {
         dynamic_cast<Scrollable&>(*view).jump(distance);
     }
     settle();
+}
+
+void OffscreenHost::type(std::string_view text) {
+    while (!text.empty()) {
+        const auto length = nextCharacter(text, 0);
+        if (!keyboard().insert(text.substr(0, length))) throw std::runtime_error("No field has the keyboard");
+        text.remove_prefix(length);
+        flush();
+    }
+    settle();
+}
+
+bool OffscreenHost::press(KeyCode key, KeyModifiers modifiers) {
+    const bool isTaken = keyboard().press(key, modifiers);
+    settle();
+    return isTaken;
 }
 
 Box& OffscreenHost::find(const Query& query) const {

@@ -63,6 +63,10 @@ public:
     void fling(Point from, Point distance);
     /// Brings the view to the middle of the scroll views around it, as far as they go.
     void reveal(const Query& query);
+    /// Character by character, into the field that was tapped. Throws when no field has the keyboard.
+    void type(std::string_view text);
+    /// Tells whether a view took the key.
+    bool press(KeyCode key, KeyModifiers modifiers = {});
 
 private:
     Box& find(const Query& query) const;

@@ -1,6 +1,7 @@
 #include "Platform/Hosting/Internal/PointerRouter.h"
 
 #include "Platform/Tree/Internal/Box.h"
+#include "Platform/Tree/Internal/Focus.h"
 #include "Platform/Tree/Internal/Input.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ void PointerRouter::move(Point point) {
 
     auto& trail = touch_->trail;
     if (auto* view = as<Scrollable>(touch_->dragged)) view->drag(point - trail.back().point);
+    if (auto* control = as<Draggable>(touch_->dragged)) control->dragTo(point);
     trail.push_back({point, MainQueue::shared().now()});
     while (trail.back().time - trail.front().time > trailLength) trail.pop_front();
 }
@@ -70,6 +72,7 @@ void PointerRouter::up(Point point) {
     move(point);
     if (!touch_) return;
     auto* box = touch_->control.get();
+    if (!box && !touch_->isDragging) setFocusedBox(nullptr);
     finish(velocity());
     if (!box || !box->isActive()) return;
 
@@ -94,8 +97,15 @@ void PointerRouter::wheel(Point point, Point distance, bool isPrecise) {
 
 void PointerRouter::startDragging(Point distance) {
     touch_->isDragging = true;
-    if (auto* control = as<Control>(std::exchange(touch_->control, {}))) control->setPressed(false);
-    if (!touch_->held.empty()) touch_->dragged = scrollViewAround(touch_->held.front().get(), mainAxis(distance));
+    const auto pressed = std::exchange(touch_->control, {});
+    if (auto* control = as<Control>(pressed)) control->setPressed(false);
+
+    if (auto* control = as<Draggable>(pressed); control && mainAxis(distance) == Axis::horizontal) {
+        touch_->dragged = pressed;
+        control->beginDrag(touch_->start);
+    } else if (!touch_->held.empty()) {
+        touch_->dragged = scrollViewAround(touch_->held.front().get(), mainAxis(distance));
+    }
 }
 
 Point PointerRouter::velocity() const {

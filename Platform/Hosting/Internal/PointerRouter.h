@@ -38,6 +38,7 @@ private:
         WeakRef<Box> control;
         /// The scroll views under the finger, innermost first.
         std::vector<WeakRef<Box>> held;
+        /// A scroll view or a `Draggable`.
         WeakRef<Box> dragged;
         bool isDragging = false;
         std::deque<Sample> trail;

@@ -9,6 +9,10 @@ template <class Value>
 struct WithChildren {
     Value value;
     Views children;
+
+    bool isButton() const {
+        return requires { Value::makesButton; };
+    }
 };
 
 /// The element of a view that is one box, with or without children.

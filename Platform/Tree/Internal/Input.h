@@ -21,6 +21,16 @@ protected:
     ~Control() = default;
 };
 
+/// A control that takes the drags that start on it sideways.
+class Draggable {
+public:
+    virtual void beginDrag(Point /*start*/) {}
+    virtual void dragTo(Point point) = 0;
+
+protected:
+    ~Draggable() = default;
+};
+
 /// A box whose content scrolls. Distances and velocities are those of the content.
 class Scrollable {
 public:

@@ -1,5 +1,6 @@
 #include "Platform/Tree/Internal/Tree.h"
 
+#include "Platform/Modifiers/Decoration.h"
 #include "Platform/Modifiers/Frame.h"
 #include "Platform/Modifiers/Padding.h"
 #include "Platform/Tree/Internal/Box.h"
@@ -28,6 +29,11 @@ Tree::~Tree() {
 
 void Tree::setContent(View content) {
     content_ = std::move(content);
+    requestFrame();
+}
+
+void Tree::setPopup(View popup) {
+    popup_ = std::move(popup);
     requestFrame();
 }
 
@@ -89,7 +95,7 @@ void Tree::rebuild() {
     std::ranges::stable_sort(stale, {}, [](const auto& ref) { return ref.get()->depth(); });
 
     root_->showContainer(VStack(content_) | padding(window.safeArea)
-        | frame({.width = window.size.width, .height = window.size.height}));
+        | frame({.width = window.size.width, .height = window.size.height}) | overlay(popup_));
     for (const auto& ref : stale) {
         if (auto* element = ref.get()) element->rebuildIfStale();
     }

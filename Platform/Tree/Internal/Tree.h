@@ -37,6 +37,9 @@ public:
 
     /// Shown from the next frame on, centred in the window's safe area.
     void setContent(View content);
+    /// Shown in front of the content from the next frame on, and offered the whole window.
+    void setPopup(View popup);
+    const View& popup() const { return popup_; }
     /// Rebuilds, lays out, runs the actions that follow from it, and records the picture.
     DisplayList buildFrame();
 
@@ -81,6 +84,7 @@ private:
 
     Action onFrameNeeded_;
     View content_;
+    View popup_;
     Environment environment_;
     Seconds now_{};
     Seconds animationsEnd_{};
