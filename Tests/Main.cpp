@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+/// Fontconfig links its records by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     // Prices read the same on every machine.
     setenv("LC_ALL", "C.UTF-8", 1);

@@ -142,7 +142,8 @@ void blendTinted(Raster raster, Pixel color, Sprite stencil) {
 void restore(Raster raster, Sprite backdrop, Mask mask) {
     const auto mixed = [](Batch now, Batch before, Batch kept) {
         const Batch weight = kept + (kept >> 7);
-        return (weighted(now, weight) + weighted(before, 256 - weight)).pixels();
+        const Weighted half{Channels{} + 128, Channels{} + 128};
+        return (weighted(now, weight) + weighted(before, 256 - weight) + half).pixels();
     };
     combine(raster, mixed, backdrop, mask);
 }

@@ -1,0 +1,28 @@
+#include "Platform/Foundation/Url.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+TEST(Url, RejectsMalformedTexts) {
+    for (const auto* text : {"", "not an address", "http://host:port/", "http://[::1/", "http://host/%zz"}) {
+        EXPECT_EQ(Url::parse(text), std::nullopt) << text;
+    }
+}
+
+TEST(Url, EncodesOnce) {
+    EXPECT_EQ(Url::parse("https://shop.test/crème%20fraîche?a=1&b=%26")->string(),
+        "https://shop.test/cr%C3%A8me%20fra%C3%AEche?a=1&b=%26");
+    EXPECT_EQ(Url::fromFile("/a b/#1%.png").string(), "file:///a%20b/%231%25.png");
+}
+
+TEST(Url, ResolvesReferences) {
+    const auto base = Url::parse("https://shop.test/data/catalogue.json").value();
+    EXPECT_EQ(base.resolve("../pictures/a.svg"), Url::parse("https://shop.test/pictures/a.svg"));
+    EXPECT_EQ(base.resolve("http://other.test/a"), Url::parse("http://other.test/a"));
+    EXPECT_EQ(base.resolve(""), std::nullopt);
+}
+
+} // namespace
+} // namespace platform
