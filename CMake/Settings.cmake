@@ -20,10 +20,15 @@ if(TAVLO_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# tavlo_sources(<target> <folder>... [EXCEPT <folder>...])
 # Adds every source file in or below the given folders to a target.
 function(tavlo_sources target)
-    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    cmake_parse_arguments(arg "" "" "EXCEPT" ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(folder IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/[^/]*$")
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_precompile_headers(${target} PRIVATE

@@ -44,6 +44,12 @@ void Host::setSafeArea(EdgeInsets insets) {
     tree().requestFrame();
 }
 
+void Host::showEmbeddedContent(const NativeWindow* window) {
+    tree().window.showsEmbeddedContent = true;
+    tree().window.native = window;
+    tree().requestFrame();
+}
+
 bool Host::hasChanges() const {
     return tree().hasChanges();
 }
@@ -58,7 +64,6 @@ bool Host::isAtRest() const {
 
 void Host::buildFrame() {
     parts_->unpainted = tree().buildFrame();
-    if (const auto* field = focusedBox(); field && !field->isActive()) setFocusedBox(nullptr);
 }
 
 std::vector<PixelRect> Host::paintFrame() {

@@ -11,6 +11,7 @@ namespace platform {
 class PointerRouter;
 class Surface;
 class Tree;
+struct NativeWindow;
 
 /// A tree of views with its pixels and its input: what a window and the windowless host share.
 class PLATFORM_API Host {
@@ -23,6 +24,8 @@ public:
     /// `scale` is pixels to a point.
     void resize(Size size, double scale);
     void setSafeArea(EdgeInsets insets);
+    /// Web views and video players stay blank until this is called. Without a window they show as pixels.
+    void showEmbeddedContent(const NativeWindow* window = nullptr);
 
     /// Whether a write or some input waits for a frame.
     bool hasChanges() const;

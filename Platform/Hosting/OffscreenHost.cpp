@@ -5,6 +5,7 @@
 #include "Platform/Hosting/Internal/PointerRouter.h"
 #include "Platform/Hosting/Internal/Search.h"
 #include "Platform/Rendering/Surface.h"
+#include "Platform/Tree/Internal/Embedded.h"
 #include "Platform/Tree/Internal/Input.h"
 
 #include <stdexcept>
@@ -68,6 +69,24 @@ bool OffscreenHost::settle() {
     if (!flush()) return false;
     for (Seconds waited{}; !isAtRest() && waited < longestSettling; waited += frameTime) advance(frameTime);
     return isAtRest();
+}
+
+bool OffscreenHost::waitUntil(const std::function<bool()>& condition, Seconds limit) {
+    const auto start = std::chrono::steady_clock::now();
+    showEmbeddedContent();
+    for (flush(); !condition(); flush()) {
+        if (std::chrono::steady_clock::now() - start >= limit) return false;
+        runEngines(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool OffscreenHost::waitForEmbeddedContent(Seconds limit) {
+    const auto isReady = [](const Box* box) {
+        const auto* embedded = dynamic_cast<const Embedded*>(box);
+        return !embedded || embedded->isReady();
+    };
+    return waitUntil([&] { return std::ranges::all_of(activeBoxes(tree().rootBox()), isReady); }, limit);
 }
 
 std::size_t OffscreenHost::count(const Query& query) const {

@@ -38,6 +38,13 @@ public:
     /// Lets time pass while an animation or a scroll runs out, and no longer. Tells whether the screen came to rest.
     bool settle();
 
+    // Real time, in which web pages and films live. They stay blank until the first wait. The clock stands still.
+
+    /// Tells whether `condition` came to hold within `limit`.
+    bool waitUntil(const std::function<bool()>& condition, Seconds limit = Seconds(60));
+    /// Until each web view has drawn its page and each video player in sight has a frame, or has failed.
+    bool waitForEmbeddedContent(Seconds limit = Seconds(60));
+
     // Looking. Views that are scrolled out of sight count, unless a lazy container has put them away.
 
     bool shows(const Query& query) const { return count(query) > query.index; }

@@ -1,8 +1,15 @@
 #include "Platform/Qt/Application.h"
 
+#include "Platform/Qt/HostWidget.h"
+
 #include <QApplication>
 
 namespace platform {
+
+void prepareApplication() {
+    // The web engine, which is loaded later if at all, crashes without it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 void ensureApplication() {
     if (QCoreApplication::instance()) return;
@@ -10,8 +17,7 @@ void ensureApplication() {
     static char name[] = "tavlo", option[] = "-platform", windowless[] = "offscreen";
     static char* arguments[] = {name, option, windowless, nullptr};
     static int count = 3;
-    // The web engine, which is loaded later if at all, crashes without it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareApplication();
     new QApplication(count, arguments);
 }
 

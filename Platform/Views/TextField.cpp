@@ -53,6 +53,10 @@ public:
         invalidateLayout();
     }
 
+    void activityChanged() override {
+        if (isEditing()) endEditing();
+    }
+
     void environmentChanged() override {
         if (isEditing() && !environment().isEnabled) endEditing();
         invalidateLayout();

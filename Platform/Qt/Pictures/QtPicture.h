@@ -37,7 +37,7 @@ private:
 
 /// One frame of a video or a web page, which takes no room in any cache. Null for a null image.
 /// Its size in points follows from the image's device pixel ratio.
-PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
+PLATFORM_API PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
 
 /// Like `Picture::decode`, for a worker thread: does all the costly work now, and keeps at most about `pixelLimit`
 /// pixels.

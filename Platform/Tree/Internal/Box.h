@@ -22,6 +22,8 @@ public:
     void setChildren(Boxes children);
 
     bool isActive() const { return owner_.isActive(); }
+    /// These two are called for a box that is a view of its own, not for a wrapper.
+    virtual void activityChanged() {}
     virtual void environmentChanged() {}
 
     // Layout

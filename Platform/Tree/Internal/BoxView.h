@@ -46,6 +46,11 @@ private:
         Element::environmentChanged();
     }
 
+    void activityChanged() override {
+        box_.activityChanged();
+        Element::activityChanged();
+    }
+
     Children children_;
     mutable BoxType box_{*this};
 };

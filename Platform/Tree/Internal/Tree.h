@@ -12,11 +12,16 @@ class Box;
 class Canvas;
 class CompositeElement;
 class Subtree;
+struct NativeWindow;
 
 struct Window {
     Size size;
     double scale = 1;
     EdgeInsets safeArea;
+    /// Whether web views and video players may start their engines.
+    bool showsEmbeddedContent = false;
+    /// The backend's; null for a windowless host.
+    const NativeWindow* native = nullptr;
 };
 
 /// The appear and disappear actions of one view. It outlives the view until the last of them has run.

@@ -1,0 +1,116 @@
+#include "Platform/Qt/HostWidget.h"
+
+#include "Platform/Hosting/Host.h"
+#include "Platform/Qt/Painting/SurfaceImage.h"
+#include "Platform/Qt/Window/FramePacer.h"
+#include "Platform/Qt/Window/KeyEvents.h"
+#include "Platform/Qt/Window/NativeWindow.h"
+#include "Platform/Qt/Window/PointerEvents.h"
+#include "Platform/Qt/Window/QtEventLoop.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+class HostWidget::Implementation {
+public:
+    explicit Implementation(QWidget& widget)
+        : widget_(widget) {
+        host.showEmbeddedContent(&window_);
+    }
+
+    /// Tells whether the size or the density has changed, as it does on another screen.
+    bool fitHost() {
+        const std::pair metrics(widget_.size(), widget_.devicePixelRatio());
+        if (std::exchange(metrics_, metrics) == metrics) return false;
+        host.resize({double(widget_.width()), double(widget_.height())}, metrics.second);
+        return true;
+    }
+
+    void drawFrame() {
+        fitHost();
+        host.buildFrame();
+        const double point = 1 / widget_.devicePixelRatio();
+        for (const auto& area : host.paintFrame()) {
+            const QRectF inPoints(area.left * point, area.top * point, area.width() * point, area.height() * point);
+            widget_.update(inPoints.toAlignedRect());
+        }
+        keys.followFocus();
+        if (host.needsFrame()) pacer.request();
+    }
+
+private:
+    QWidget& widget_;
+    NativeWindow window_{&widget_};
+    std::pair<QSize, double> metrics_;
+
+public:
+    FramePacer pacer{widget_, [this] { drawFrame(); }};
+    Host host{[this] { pacer.request(); }};
+    KeyEvents keys{widget_, host.keyboard()};
+};
+
+HostWidget::HostWidget(View content, QWidget* parent)
+    : QWidget(parent)
+    , implementation_(std::make_unique<Implementation>(*this)) {
+    runMainQueueOnQt();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setContent(std::move(content));
+}
+
+HostWidget::~HostWidget() {
+    // Views that go send the widget events, which must find no half of an implementation.
+    implementation_.reset();
+}
+
+void HostWidget::setContent(View content) {
+    implementation_->host.setContent(std::move(content));
+}
+
+void HostWidget::setSafeArea(EdgeInsets insets) {
+    implementation_->host.setSafeArea(insets);
+}
+
+QSize HostWidget::sizeHint() const {
+    return {390, 844};
+}
+
+QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const auto answer = implementation_ ? implementation_->keys.answer(query) : QVariant();
+    return answer.isValid() ? answer : QWidget::inputMethodQuery(query);
+}
+
+bool HostWidget::event(QEvent* event) {
+    if (!implementation_) return QWidget::event(event);
+    auto& self = *implementation_;
+    switch (event->type()) {
+    case QEvent::Show:
+        self.pacer.setRunning(true);
+        self.drawFrame();
+        break;
+    case QEvent::Hide:
+        self.pacer.setRunning(false);
+        self.host.pointerCancel();
+        break;
+    case QEvent::Resize:
+        if (isVisible()) self.drawFrame();
+        break;
+    default:
+        if (isEnabled() && (deliverPointerEvent(*event, *this, self.host) || self.keys.deliver(*event))) return true;
+    }
+    return QWidget::event(event);
+}
+
+void HostWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (implementation_->fitHost()) implementation_->drawFrame();
+    // The painter is clipped to the areas that have changed.
+    QPainter painter(this);
+    painter.drawImage(QPointF(), imageOf(implementation_->host.surface(), devicePixelRatio()));
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Graphics/Geometry.h"
+#include "Platform/Tree/View.h"
+
+#include <QWidget>
+
+namespace platform {
+
+/// To be called before the application object is made. Without it web views stay blank.
+PLATFORM_API void prepareApplication();
+
+/// Views in a widget, which may be a window or stand anywhere in one. A point is one of Qt's device-independent pixels.
+/// From the first such widget on, the main queue runs in real time, on Qt's event loop.
+/// Keys that no view takes go on to the parent widget. Programs that use it link `Tavlo::Widget`.
+class PLATFORM_API HostWidget : public QWidget {
+public:
+    explicit HostWidget(View content = {}, QWidget* parent = nullptr);
+    ~HostWidget() override;
+
+    void setContent(View content);
+    void setSafeArea(EdgeInsets insets);
+
+    QSize sizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> implementation_;
+};
+
+} // namespace platform

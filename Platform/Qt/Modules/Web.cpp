@@ -1,0 +1,145 @@
+#include "Platform/Qt/Geometry.h"
+#include "Platform/Qt/Modules.h"
+#include "Platform/Qt/Pictures/QtPicture.h"
+#include "Platform/Qt/Strings.h"
+#include "Platform/Qt/Window/NativeWindow.h"
+
+#include <QChildEvent>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+QUrl toQUrl(const Url& url) {
+    return QUrl(toQString(url.string()));
+}
+
+/// A child of the host's widget.
+class LivePage final : public WebPage {
+public:
+    explicit LivePage(QWidget* host)
+        : view_(host) {
+        view_.setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+    ~LivePage() override { handBackFocus(); }
+
+    void load(const Url& url) override { view_.load(toQUrl(url)); }
+
+    void place(const Rect& frame, const Rect& visible) override {
+        if (visible.size.isEmpty()) return hide();
+        still_.reset();
+        view_.setGeometry(toQRect(frame).toRect());
+        const QRegion mask(toQRect(visible).toRect().translated(-view_.pos()));
+        if (mask != view_.mask()) view_.setMask(mask);
+        view_.show();
+    }
+
+    PictureRef picture() override { return still_; }
+    bool isReady() const override { return true; }
+
+private:
+    void hide() {
+        if (view_.isHidden()) return;
+        still_ = pictureFromFrame(view_.grab().toImage());
+        handBackFocus();
+        view_.hide();
+    }
+
+    void handBackFocus() {
+        if (view_.hasFocus()) view_.parentWidget()->setFocus();
+    }
+
+    QWebEngineView view_;
+    PictureRef still_;
+};
+
+/// A widget that is on no screen, and whose pixels are handed to a windowless host.
+class PicturedPage final : public QObject, public WebPage {
+public:
+    PicturedPage(double scale, Action onChange)
+        : scale_(scale)
+        , onChange_(std::move(onChange)) {
+        view_.setAttribute(Qt::WA_DontShowOnScreen);
+        view_.setAttribute(Qt::WA_QuitOnClose, false);
+        view_.installEventFilter(this);
+        view_.show();
+        connect(&view_, &QWebEngineView::loadFinished, this, [this] {
+            view_.setZoomFactor(scale_ / view_.devicePixelRatio());
+            run("requestAnimationFrame(() => requestAnimationFrame(() => window.isDrawn = true))");
+            awaitDrawing();
+        });
+    }
+
+    ~PicturedPage() override { view_.disconnect(this); }
+
+    void load(const Url& url) override {
+        readyAt_ = QDeadlineTimer::Forever;
+        view_.load(toQUrl(url));
+    }
+
+    void place(const Rect& frame, const Rect& /*visible*/) override {
+        constexpr QSizeF largest(8192, 8192);
+        view_.resize((toQRect(frame).size() * scale_ / view_.devicePixelRatio()).boundedTo(largest).toSize());
+    }
+
+    PictureRef picture() override {
+        if (isStale_) picture_ = pictureFromFrame(view_.grab().toImage());
+        isStale_ = false;
+        return picture_;
+    }
+
+    bool isReady() const override { return readyAt_.hasExpired(); }
+
+private:
+    /// The engine paints in a child of the view. Grabbing paints too, but only while the picture is stale.
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        if (event->type() == QEvent::Paint && !std::exchange(isStale_, true)) onChange_();
+        return false;
+    }
+
+    /// Beside the page's own scripts, which see nothing of it.
+    void run(const char* script, const std::function<void(const QVariant&)>& onResult = {}) {
+        view_.page()->runJavaScript(QString::fromLatin1(script), QWebEngineScript::ApplicationWorld, onResult);
+    }
+
+    void awaitDrawing() {
+        run("window.isDrawn", [this](const QVariant& isDrawn) {
+            // What the page has drawn is still on its way through the engine's compositor.
+            if (isDrawn.toBool()) return readyAt_.setRemainingTime(400ms);
+            QTimer::singleShot(20ms, this, &PicturedPage::awaitDrawing);
+        });
+    }
+
+    double scale_;
+    Action onChange_;
+    PictureRef picture_;
+    bool isStale_ = false;
+    QDeadlineTimer readyAt_{QDeadlineTimer::Forever};
+    QWebEngineView view_;
+};
+
+void configureEngine() {
+    // Drawn in software, a page is a widget like any other. With a GPU the host's whole window would be made anew.
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    // The engine refuses to start its sandbox as root.
+    if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+}
+
+} // namespace
+} // namespace platform
+
+platform::WebPage* platformMakeWebPage(const platform::Window& window, const platform::Action& onChange) {
+    using namespace platform;
+    configureEngine();
+    if (window.native) return new LivePage(window.native->widget);
+    return new PicturedPage(window.scale, onChange);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+struct NativeWindow {
+    QWidget* widget;
+};
+
+} // namespace platform
