@@ -1,0 +1,12 @@
+#include "Example/Features/Components.h"
+
+namespace example {
+
+Page storePage(const Navigator&) {
+    return {};
+}
+StartScreens componentsScreens() {
+    return {};
+}
+
+} // namespace example

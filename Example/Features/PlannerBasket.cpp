@@ -1,0 +1,12 @@
+#include "Example/Features/PlannerBasket.h"
+
+namespace example {
+
+Page plannerBasketPage(const Navigator&) {
+    return {};
+}
+StartScreens plannerBasketScreens() {
+    return {};
+}
+
+} // namespace example

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Example/App/StartScreen.h"
+
+namespace example {
+
+Page plannerBasketPage(const Navigator& navigator);
+
+StartScreens plannerBasketScreens();
+
+} // namespace example

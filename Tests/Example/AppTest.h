@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Example/App/App.h"
+#include "Example/Navigation/NavigationView.h"
+#include "Platform/Hosting/OffscreenHost.h"
+#include "tavlocore/Core.h"
+
+#include <gmock/gmock.h>
+
+namespace example {
+
+/// The whole app over the real core and the sample catalogue, driven as a shopper would.
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto loaded = loadCatalogue(TAVLO_SAMPLE_CATALOGUE);
+        ASSERT_TRUE(loaded) << loaded.error;
+    }
+
+    void TearDown() override {
+        host.show({});
+        navigation.reset();
+        MainQueue::shared().clear();
+        resetCore();
+    }
+
+    void start(std::string_view screenName) {
+        const auto* screen = findStartScreen(screenName);
+        ASSERT_NE(screen, nullptr) << screenName;
+        navigation = launch(*screen);
+        host.show(NavigationView{navigation});
+        host.settle();
+    }
+
+    void goBack() {
+        navigation->goBack();
+        host.settle();
+    }
+
+    OffscreenHost host;
+    std::shared_ptr<Navigation> navigation;
+};
+
+} // namespace example
