@@ -9,7 +9,7 @@
 namespace platform::painting {
 namespace {
 
-/// Twice the pixels of a phone's screen.
+/// About twice the pixels of a phone's screen.
 constexpr qsizetype cacheBytes = 10 << 20;
 constexpr qsizetype bytesPerEntry = 512;
 

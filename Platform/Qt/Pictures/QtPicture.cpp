@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Application.h"
 #include "Platform/Qt/Pictures/Decoding.h"
+#include "Platform/Qt/Pictures/Storage.h"
 #include "Platform/Qt/Strings.h"
 
 #include <QPainter>
@@ -19,22 +20,6 @@ constexpr qsizetype largestIconFile = 16 << 10;
 
 Size toSize(QSizeF size) {
     return {size.width(), size.height()};
-}
-
-bool isOpaque(const QImage& premultiplied) {
-    const auto* const pixels = reinterpret_cast<const QRgb*>(premultiplied.constBits());
-    return std::all_of(
-        pixels, pixels + premultiplied.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-}
-
-/// Three bytes a pixel where that loses nothing.
-QImage compacted(QImage image) {
-    if (image.hasAlphaChannel()) {
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        if (!isOpaque(image)) return image;
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    }
-    return image.convertToFormat(QImage::Format_BGR888);
 }
 
 QImage rasterized(QSvgRenderer& drawing, QSize size) {
@@ -90,7 +75,7 @@ private:
 PictureRef makeBitmap(DecodedBitmap bitmap, double pixelsPerPoint, std::string name) {
     if (bitmap.image.isNull()) return nullptr;
     const auto size = toSize(QSizeF(bitmap.fullSize) / pixelsPerPoint);
-    return std::make_shared<Bitmap>(compacted(std::move(bitmap.image)), size, std::move(name));
+    return std::make_shared<Bitmap>(forKeeping(std::move(bitmap.image)), size, std::move(name));
 }
 
 PictureRef decodeWithDensity(const QByteArray& data, double pixelsPerPoint, std::string name) {
