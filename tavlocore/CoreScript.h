@@ -73,7 +73,7 @@ public:
     static std::size_t liveSubscriptions() { return FlowBase::liveSubscriptions(); }
 
 private:
-    friend class TavlocoreViewModel;
+    friend class Runtime;
     friend class TavlocoreLocalisationKey;
 
     struct Call {

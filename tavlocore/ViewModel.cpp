@@ -37,13 +37,12 @@ void TavlocoreViewModel::dispose() {
 
 bool TavlocoreViewModel::accepts(
     std::string_view command, std::initializer_list<platform::FormatArgument> arguments, std::any completion) const {
-    if (auto* script = runtime().script) script->record(kind_, command, arguments, std::move(completion));
+    runtime().record(kind_, command, arguments, std::move(completion));
     return !isSilenced();
 }
 
 bool TavlocoreViewModel::isSilenced() const {
-    const auto* script = runtime().script;
-    return script && script->silences(kind_);
+    return runtime().silences(kind_);
 }
 
 void TavlocoreViewModel::follow(const platform::Source& source, platform::Action onChange) {

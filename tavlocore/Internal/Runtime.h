@@ -20,6 +20,13 @@ public:
     /// Runs `action` inside the call, or returns the work that will run it after the delay.
     std::optional<platform::WorkItem> answer(platform::Action action) const;
 
+    /// Tells the script, if there is one, of a call.
+    void record(std::string_view kind, std::string_view command,
+        std::initializer_list<platform::FormatArgument> arguments, std::any completion = {}) const {
+        if (script) script->record(kind, command, arguments, std::move(completion));
+    }
+    bool silences(std::string_view kind) const { return script && script->silences(kind); }
+
     /// Hands an analytics record to the host's listener.
     void track(std::string_view event, const TavlocoreAnalyticsPlausibleProps& props) const;
 

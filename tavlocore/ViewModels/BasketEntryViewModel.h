@@ -25,6 +25,8 @@ struct TavlocoreBasketEntryContractEventAddBasketEntry {};
 using TavlocoreBasketEntryContractEvent = std::variant<TavlocoreBasketEntryContractEventUpdateBasketEntryQty,
     TavlocoreBasketEntryContractEventReplaceBasketEntry, TavlocoreBasketEntryContractEventAddBasketEntry>;
 
+class Basket;
+
 /// One product of the basket. It stays current even when disposed.
 class TAVLO_API TavlocoreBasketEntryViewModel : public ContractViewModel<TavlocoreBasketEntryContractState> {
 public:
@@ -44,8 +46,8 @@ public:
 protected:
     TavlocoreBasketEntryViewModel(std::string_view modelKind, std::string entryId, platform::Action onReplace);
 
-    /// Makes a change to the basket, locked until it is answered.
-    void change(const platform::Action& action);
+    /// Makes a change to the basket, locked until it is answered. The change may release this model.
+    void change(const std::function<void(Basket&)>& apply);
     void show(TavlocoreBasketEntry entry, std::int32_t quantity);
 
 private:

@@ -40,10 +40,8 @@ public:
 protected:
     TavlocoreRecipeProductsViewModel(std::string_view modelKind, std::optional<std::string> recipeId);
 
-    /// The models of the ingredients whose status passes `test`, in the recipe's order.
-    TavlocoreEntriesInRecipe entriesWhere(bool (*test)(LineStatus)) const;
-
-    const std::optional<std::string>& recipeId() const { return recipeId_; }
+    /// The models of the ingredients with one of these statuses, in the recipe's order.
+    TavlocoreEntriesInRecipe entriesWith(std::initializer_list<LineStatus> statuses) const;
 
 private:
     void publish() final;

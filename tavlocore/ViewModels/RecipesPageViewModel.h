@@ -35,9 +35,9 @@ private:
     void publish() final;
 
     TavlocoreFilterInstanceType filterType_;
-    /// Absent once it is out of date.
-    std::optional<List<TavlocoreRecipe>> matches_;
-    std::size_t shown_ = firstPageSize;
+    std::size_t pageEnd_ = firstPageSize;
+    /// False while a page is on its way.
+    bool hasMore_ = false;
 };
 
 } // namespace tavlo

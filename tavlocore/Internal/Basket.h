@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tavlocore/Internal/Meal.h"
+#include "tavlocore/Records/BasketEntry.h"
+
+namespace tavlo {
+
+/// One product of the basket. Its id is the product's.
+struct Entry {
+    const Product* product = nullptr;
+    /// Added for no recipe.
+    std::int32_t ownPacks = 0;
+    /// How many more, or fewer, the shopper wants than the recipes need. It outlasts a change of guests.
+    std::int32_t adjustment = 0;
+    /// The lines that share the packs.
+    std::vector<const Line*> uses;
+    std::int32_t quantity = 0;
+
+    Cents price() const { return product->price * quantity; }
+    Recipes recipes() const;
+};
+
+/// The shopper's choices for each recipe, and the entries that follow from them. A recipe is in the basket while one
+/// of its lines is.
+class Basket {
+public:
+    /// Both in the order in which they came.
+    const Recipes& recipes() const { return recipes_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    bool contains(const Recipe& recipe) const;
+    /// Null when it is not in the basket.
+    const Entry* findEntry(std::string_view productId) const;
+    /// Null until the shopper has opened or added the recipe.
+    const Meal* findMeal(const Recipe& recipe) const;
+    /// The same, or else the recipe as it is written.
+    Meal meal(const Recipe& recipe) const;
+    Choice choice(const Line& line) const { return meal(*line.recipe).choice(line); }
+    Cents total() const;
+
+    /// Starts the recipe's choices afresh, unless it is in the basket or came from the planner.
+    void open(const Recipe& recipe, std::int32_t guests);
+    void setGuests(const Recipe& recipe, std::int32_t guests);
+    void addProposed(const Recipe& recipe);
+    void addPlanned(const Recipe& recipe, std::int32_t guests);
+    void remove(const Recipe& recipe);
+
+    void add(const Line& line);
+    void ignore(const Line& line);
+    /// A line that was set aside goes into the basket with it; any other keeps its status.
+    void choose(const Line& line, const Product& product);
+
+    void addOnItsOwn(const Product& product);
+    /// 0 deletes the lines that use the product.
+    void setQuantity(std::string_view productId, std::int32_t quantity);
+    void replace(std::string_view productId, const Product& replacement);
+
+    /// The checkout's address with the entries and the total added. It counts as handed over until the entries change.
+    std::string handOver(const std::string& checkout);
+    void abortHandOver() { handedOver_.reset(); }
+    bool isHandedOver() const { return handedOver_.has_value(); }
+
+private:
+    Meal& editMeal(const Recipe& recipe);
+    Entry& editEntry(const Product& product);
+
+    /// Works the entries and the prices out again. `changed` may have come into the basket.
+    void settle(const Recipe* changed = nullptr);
+    void settleQuantity(Entry& entry);
+    void sharePrice(const Entry& entry);
+    std::string query() const;
+
+    std::unordered_map<const Recipe*, Meal> meals_;
+    Recipes recipes_;
+    std::vector<Entry> entries_;
+    std::optional<std::string> handedOver_;
+};
+
+/// So many packs of a product, as an entry that `recipes` share.
+TavlocoreBasketEntry entryRecord(const Product& product, std::int32_t quantity, const Recipes& recipes);
+
+} // namespace tavlo

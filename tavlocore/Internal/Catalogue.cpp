@@ -1,0 +1,40 @@
+#include "tavlocore/Internal/Catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlo {
+
+std::int32_t wholePacks(double packs) {
+    // Three thirds of a pack are one pack, whatever the rounding made of them.
+    constexpr double tolerance = 1e-9;
+    return static_cast<std::int32_t>(std::clamp<double>(std::ceil(packs - tolerance), 1, maximumPacks));
+}
+
+double Line::packsOf(const Product& product, std::int32_t guests) const {
+    return amount.packsOf(product.pack) * guests / recipe->guests;
+}
+
+Cents Recipe::priceFor(std::int32_t guestCount) const {
+    Cents price = 0;
+    for (const auto& line : lines) {
+        if (line.ingredient->isAtHome || line.ingredient->products.empty()) continue;
+        const auto& product = *line.ingredient->products.front();
+        price += product.price * wholePacks(line.packsOf(product, guestCount));
+    }
+    return price;
+}
+
+TavlocoreRecipePricing Recipe::pricingFor(std::int32_t guestCount) const {
+    const double price = euros(priceFor(guestCount));
+    return {.price = price, .pricePerServe = price / guestCount};
+}
+
+const Line* Catalogue::findLine(std::string_view id) const {
+    const auto* recipe = recipes.find(id.substr(0, id.find('/')));
+    if (!recipe) return nullptr;
+    const auto line = std::ranges::find_if(recipe->lines, [id](const Line& each) { return each.record->id == id; });
+    return line == recipe->lines.end() ? nullptr : &*line;
+}
+
+} // namespace tavlo

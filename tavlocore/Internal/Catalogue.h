@@ -1,0 +1,163 @@
+#pragma once
+
+#include "tavlocore/Internal/Amount.h"
+#include "tavlocore/Records/Item.h"
+#include "tavlocore/Records/Package.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace tavlo {
+
+using Cents = std::int64_t;
+
+inline double euros(Cents cents) {
+    return static_cast<double>(cents) / 100;
+}
+
+/// The most packs of one product. With the limit on prices it keeps every sum far from overflow.
+inline constexpr std::int32_t maximumPacks = 999;
+
+/// The whole packs that cover `packs`: at least one.
+std::int32_t wholePacks(double packs);
+
+/// Something that the preferences can ask for, or rule out.
+struct Tag {
+    enum class Kind { diet, equipment, ingredient };
+
+    /// With its kind in front: "diet/vegetarian".
+    std::string id;
+    Kind kind = Kind::diet;
+    /// Offered without a search.
+    bool isDefault = true;
+    Ref<TavlocoreTag> record;
+    std::string searchText;
+};
+
+struct Ingredient;
+
+struct Product {
+    std::string id;
+    const Ingredient* ingredient = nullptr;
+    Amount pack;
+    Cents price = 0;
+    double pricePerUnit = 0;
+    Ref<TavlocoreItem> record;
+    std::string searchText;
+};
+
+struct Ingredient {
+    std::string id;
+    std::string name;
+    std::optional<std::string> picture;
+    const Tag* tag = nullptr;
+    /// The first is the proposed one.
+    std::vector<const Product*> products;
+    bool isAtHome = false;
+};
+
+struct Recipe;
+
+/// One ingredient of one recipe.
+struct Line {
+    const Recipe* recipe = nullptr;
+    const Ingredient* ingredient = nullptr;
+    /// For the recipe's own guests.
+    Amount amount;
+    Ref<TavlocoreIngredient> record;
+
+    /// In fractions of a pack.
+    double packsOf(const Product& product, std::int32_t guests) const;
+};
+
+struct Recipe {
+    std::string id;
+    std::int32_t guests = 4;
+    std::int32_t difficulty = 1;
+    std::int32_t minutes = 0;
+    Cents pricePerServe = 0;
+    std::vector<Line> lines;
+    /// Its diets, its equipment and its ingredients.
+    std::vector<const Tag*> tags;
+    Ref<TavlocoreRecipe> record;
+    std::string titleSearchText;
+    /// The title and the ingredients.
+    std::string searchText;
+
+    /// Of the whole packs of its proposed products, without what is at home or unavailable.
+    Cents priceFor(std::int32_t guestCount) const;
+    TavlocoreRecipePricing pricingFor(std::int32_t guestCount) const;
+};
+
+using Recipes = std::vector<const Recipe*>;
+
+struct Sponsor {
+    std::string id;
+    Ref<TavlocoreSponsor> record;
+    List<TavlocoreSponsorBlock> blocks;
+};
+
+struct Package {
+    std::string id;
+    std::string title;
+    std::optional<std::string> subtitle;
+    Recipes recipes;
+};
+
+/// Rows in the order of the file, found by id in constant time. A row never moves.
+template <class Row>
+class Table {
+public:
+    Table() = default;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    ~Table() = default;
+
+    /// Null when the id is taken.
+    Row* add(std::string id) {
+        if (index_.contains(id)) return nullptr;
+        auto& row = rows_.emplace_back(Row{.id = std::move(id)});
+        index_.emplace(row.id, &row);
+        all_.push_back(&row);
+        return &row;
+    }
+
+    /// Null when unknown.
+    const Row* find(std::string_view id) const {
+        const auto found = index_.find(id);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+    const std::vector<const Row*>& all() const { return all_; }
+
+private:
+    std::deque<Row> rows_;
+    std::vector<const Row*> all_;
+    std::unordered_map<std::string_view, const Row*> index_;
+};
+
+/// All that the catalogue file says. It does not change once read.
+struct Catalogue {
+    std::optional<std::string> storeName;
+    std::optional<std::string> checkout;
+    Table<Tag> tags;
+    Table<Ingredient> ingredients;
+    Table<Product> products;
+    Table<Sponsor> sponsors;
+    Table<Recipe> recipes;
+    Table<Package> packages;
+
+    /// By the id of its record, "<recipe>/<ingredient>". Null when unknown.
+    const Line* findLine(std::string_view id) const;
+};
+
+/// What the view models hand out for these rows.
+template <class Row>
+auto recordsOf(const std::vector<const Row*>& rows) {
+    std::vector<decltype(Row::record)> records;
+    records.reserve(rows.size());
+    for (const auto* row : rows) records.push_back(row->record);
+    return records;
+}
+
+} // namespace tavlo

@@ -1,0 +1,117 @@
+#include "tavlocore/Internal/Session.h"
+
+#include "tavlocore/Internal/Words.h"
+
+#include <algorithm>
+
+namespace tavlo {
+
+void Session::start(std::unique_ptr<const Catalogue> catalogue) {
+    // Nobody is told until no part points into the old catalogue.
+    const auto restart = [](auto&... parts) {
+        ((parts.value_ = {}), ...);
+        (parts.changes_.notify(), ...);
+    };
+    catalogue_ = std::move(catalogue);
+    random_.seed();
+    restart(
+        basket, likes, preferences, editedPreferences, planCriteria, plan, allowance, catalogFilter_, plannerFilter_);
+    catalogueChanges_.notify();
+}
+
+Observed<RecipeFilter>& Session::filter(TavlocoreFilterInstanceType type) {
+    return type == TavlocoreFilterInstanceType::catalog ? catalogFilter_ : plannerFilter_;
+}
+
+Recipes Session::suitableRecipes() const {
+    auto recipes = catalogue_->recipes.all();
+    std::erase_if(recipes, [this](const Recipe* recipe) { return !preferences->suit(*recipe); });
+    return recipes;
+}
+
+Recipes Session::listing(TavlocoreFilterInstanceType type) {
+    const auto& wanted = *filter(type);
+    Recipes recipes;
+    if (wanted.isFavorite) {
+        recipes = *likes;
+    } else if (!wanted.category) {
+        recipes = catalogue_->recipes.all();
+    } else if (const auto* package = catalogue_->packages.find(*wanted.category)) {
+        recipes = package->recipes;
+    }
+
+    const Words words(wanted.search);
+    std::erase_if(recipes, [&](const Recipe* recipe) {
+        // A favourite stays one, whatever the preferences have become.
+        const bool suits = wanted.isFavorite || preferences->suit(*recipe);
+        return !suits || !wanted.optionsAdmit(*recipe) || !words.areIn(recipe->searchText);
+    });
+    if (type == TavlocoreFilterInstanceType::mealPlanner && !plan->slots.empty()) {
+        std::erase_if(recipes, [this, limit = pickerAllowance()](const Recipe* recipe) {
+            const auto price = plan->priceOf(recipe);
+            return price == 0 || price > limit || plan->contains(*recipe);
+        });
+    }
+    if (!words.empty()) {
+        std::ranges::stable_partition(
+            recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText); });
+    }
+    return recipes;
+}
+
+std::vector<const platform::Source*> Session::listingSources(TavlocoreFilterInstanceType type) {
+    std::vector sources{&filter(type).changes(), &preferences.changes()};
+    if (type == TavlocoreFilterInstanceType::mealPlanner) {
+        sources.insert(sources.end(), {&plan.changes(), &allowance.changes()});
+    }
+    return sources;
+}
+
+Recipes Session::suggestions(const TavlocoreSuggestionsCriteria& criteria, std::int32_t count) const {
+    std::vector<const Tag*> ingredients;
+    for (const auto& id : criteria.productIds) {
+        if (const auto* product = catalogue_->products.find(id)) ingredients.push_back(product->ingredient->tag);
+    }
+    const auto used = [&](const Recipe* recipe) {
+        return std::ranges::count_if(
+            ingredients, [&](const Tag* tag) { return std::ranges::count(recipe->tags, tag) > 0; });
+    };
+
+    auto recipes = suitableRecipes();
+    std::erase_if(recipes, [&, words = Words(criteria.words)](const Recipe* recipe) {
+        return !words.areIn(recipe->searchText) || (!criteria.productIds.empty() && used(recipe) == 0);
+    });
+    if (ingredients.size() > 1) std::ranges::stable_sort(recipes, std::greater(), used);
+    recipes.resize(std::min(recipes.size(), static_cast<std::size_t>(std::max(count, 0))));
+    return recipes;
+}
+
+std::int32_t Session::openingGuests(const Recipe& recipe) const {
+    return plan->contains(recipe) ? plan->guests : preferences->guests.value_or(recipe.guests);
+}
+
+std::int32_t Session::plannerGuests() const {
+    return planCriteria->guests.value_or(preferences->guests.value_or(4));
+}
+
+bool Session::makePlan() {
+    auto made = planner().plan(planCriteria->budgetInCents(), planCriteria->meals, random_);
+    if (!made) return false;
+    allowance.set(std::nullopt);
+    plan.change([&](Plan& current) { current = std::move(*made); });
+    return true;
+}
+
+/// Without a picked slot, enough for any recipe that fits into some slot.
+Cents Session::pickerAllowance() const {
+    Cents dearest = 0;
+    for (const auto* recipe : plan->slots) dearest = std::max(dearest, plan->priceOf(recipe));
+    return allowance->value_or(replacementAllowance(planCriteria->budgetInCents(), plan->total(), dearest));
+}
+
+Session& session() {
+    static auto& instance = *new Session;
+    return instance;
+}
+
+} // namespace tavlo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tavlocore/Internal/Basket.h"
+#include "tavlocore/Internal/FoodPreferences.h"
+#include "tavlocore/Internal/Observed.h"
+#include "tavlocore/Internal/Plan.h"
+#include "tavlocore/Internal/RecipeFilter.h"
+
+namespace tavlo {
+
+/// All that the core knows: the catalogue, and what the shopper has done since it was loaded. Its parts point into the
+/// catalogue; view models, which outlive a catalogue, keep ids instead.
+class Session {
+public:
+    Observed<Basket> basket;
+    /// The latest first.
+    Observed<Recipes> likes;
+    Observed<FoodPreferences> preferences;
+    /// As the preferences page shows them, applied or not.
+    Observed<FoodPreferences> editedPreferences;
+    Observed<PlanCriteria> planCriteria;
+    Observed<Plan> plan;
+    /// What the picker's recipes may cost. Absent until a slot is picked.
+    Observed<std::optional<Cents>> allowance;
+
+    const Catalogue& catalogue() const { return *catalogue_; }
+    /// For the models that follow nothing else: every part changes with the catalogue.
+    const platform::Source& catalogueChanges() const { return catalogueChanges_; }
+
+    /// Forgets everything, and goes on over `catalogue`.
+    void start(std::unique_ptr<const Catalogue> catalogue);
+
+    Observed<RecipeFilter>& filter(TavlocoreFilterInstanceType type);
+
+    /// Those that suit the applied preferences.
+    Recipes suitableRecipes() const;
+    /// Those of a listing. With a search, the ones that have it in their title come first.
+    Recipes listing(TavlocoreFilterInstanceType type);
+    /// What, besides the likes, `listing` depends on.
+    std::vector<const platform::Source*> listingSources(TavlocoreFilterInstanceType type);
+    Recipes suggestions(const TavlocoreSuggestionsCriteria& criteria, std::int32_t count) const;
+
+    /// What the details of a recipe that is not in the basket start with.
+    std::int32_t openingGuests(const Recipe& recipe) const;
+    std::int32_t plannerGuests() const;
+    Planner planner() const { return {suitableRecipes(), plannerGuests()}; }
+    /// For the criteria. False, with the earlier plan kept, when the budget allows none.
+    bool makePlan();
+
+private:
+    Cents pickerAllowance() const;
+
+    std::unique_ptr<const Catalogue> catalogue_ = std::make_unique<Catalogue>();
+    platform::Source catalogueChanges_;
+    Observed<RecipeFilter> catalogFilter_;
+    Observed<RecipeFilter> plannerFilter_;
+    /// With its default seed, so that a session can be replayed.
+    std::mt19937 random_;
+};
+
+/// Never destroyed, so that models may live in static objects.
+Session& session();
+
+/// Null when unknown.
+inline const Recipe* findRecipe(std::string_view id) {
+    return session().catalogue().recipes.find(id);
+}
+
+inline const Line* findLine(std::string_view ingredientId) {
+    return session().catalogue().findLine(ingredientId);
+}
+
+} // namespace tavlo

@@ -1,0 +1,100 @@
+#include "tavlocore/ViewModels/MealPlannerFormViewModel.h"
+
+#include "tavlocore/Internal/Runtime.h"
+#include "tavlocore/Internal/Session.h"
+
+namespace tavlo {
+
+namespace {
+
+/// Takes the values that are at least 1 into the criteria, as one change.
+void take(std::int32_t budget, std::int32_t meals, std::int32_t guests) {
+    auto criteria = *session().planCriteria;
+    if (budget >= 1) criteria.budget = budget;
+    if (meals >= 1) criteria.meals = meals;
+    if (guests >= 1 && guests != session().plannerGuests()) criteria.guests = guests;
+    session().planCriteria.set(criteria);
+}
+
+constexpr std::int32_t unchanged = 0;
+
+} // namespace
+
+TavlocoreMealPlannerFormViewModel::TavlocoreMealPlannerFormViewModel()
+    : ContractViewModel(kind, Follows::always) {
+    // Criteria are never delayed: each state overwrites the page's, and a late one would undo what was typed since.
+    follow(session().planCriteria.changes(), [this] { publish(); });
+    follow(session().preferences.changes(), [this] { publish(); });
+    if (!isSilenced()) publish();
+}
+
+void TavlocoreMealPlannerFormViewModel::onInitComponent() {
+    if (!accepts("onInitComponent")) return;
+    status_ = TavlocoreComponentUiState::idle;
+    announce(&TavlocoreMealPlannerFormContractState::uiState, status_);
+}
+
+void TavlocoreMealPlannerFormViewModel::setBudgetAmount(std::int32_t amount) {
+    if (accepts("setBudgetAmount", {amount})) take(amount, unchanged, unchanged);
+}
+
+void TavlocoreMealPlannerFormViewModel::setNumberOfGuestsAmount(std::int32_t amount) {
+    if (accepts("setNumberOfGuestsAmount", {amount})) take(unchanged, unchanged, amount);
+}
+
+void TavlocoreMealPlannerFormViewModel::setNumberOfMealsMealCount(std::int32_t mealCount) {
+    if (accepts("setNumberOfMealsMealCount", {mealCount})) take(unchanged, mealCount, unchanged);
+}
+
+void TavlocoreMealPlannerFormViewModel::getRecipesMaxCountForBudgetConstraintBudget(
+    std::int32_t budget, std::int32_t guestCount) {
+    if (accepts("getRecipesMaxCountForBudgetConstraintBudget", {budget, guestCount}))
+        take(budget, unchanged, guestCount);
+}
+
+void TavlocoreMealPlannerFormViewModel::getRecipesForBudgetConstraintBudget(
+    std::int32_t budget, std::int32_t mealCount, std::int32_t guestCount, TavlocorePlanCompletion completionHandler) {
+    if (!accepts("getRecipesForBudgetConstraintBudget", {budget, mealCount, guestCount}, completionHandler)) return;
+
+    std::optional<std::vector<std::string>> ids;
+    if (budget >= 1 && mealCount >= 1 && guestCount >= 1) {
+        take(budget, mealCount, guestCount);
+        announce(&TavlocoreMealPlannerFormContractState::uiState, TavlocoreComponentUiState::loading);
+        if (session().makePlan()) {
+            ids.emplace();
+            for (const auto* recipe : session().plan->slots) ids->push_back(recipe->id);
+            runtime().track("planner.plan",
+                {.budget_user = std::to_string(budget),
+                    .budget_planner = decimalText(euros(session().plan->total()), 2),
+                    .recipe_count = std::to_string(mealCount),
+                    .guests = std::to_string(guestCount)});
+        }
+        status_ = ids ? TavlocoreComponentUiState::success : TavlocoreComponentUiState::error;
+        refresh();
+    }
+    runtime().answer([ids, complete = std::move(completionHandler)] {
+        if (complete) complete(ids, ids ? std::nullopt : std::optional(TavlocoreError{"No plan fits these criteria."}));
+    });
+}
+
+void TavlocoreMealPlannerFormViewModel::publish() {
+    const auto& criteria = *session().planCriteria;
+    uiState.update({
+        .uiState = status_,
+        .budget = criteria.budget,
+        .numberOfGuests = session().plannerGuests(),
+        .numberOfMeals = criteria.meals,
+        .recipeMaxCount = session().planner().mostMeals(criteria.budgetInCents()),
+    });
+}
+
+const TavlocoreBudgetRepository& TavlocoreBudgetRepository::companion() {
+    static const TavlocoreBudgetRepository repository;
+    return repository;
+}
+
+std::int32_t TavlocoreBudgetRepository::guestCount() const {
+    return session().plannerGuests();
+}
+
+} // namespace tavlo

@@ -1,0 +1,17 @@
+#include "tavlocore/ViewModels/MyMealViewModel.h"
+
+#include "tavlocore/Internal/Session.h"
+
+namespace tavlo {
+
+TavlocoreMyMealViewModel::TavlocoreMyMealViewModel()
+    : ContractViewModel(kind) {
+    follow(session().basket.changes());
+    refresh();
+}
+
+void TavlocoreMyMealViewModel::publish() {
+    uiState.update({successOrEmpty(recordsOf(session().basket->recipes()))});
+}
+
+} // namespace tavlo

@@ -1,0 +1,73 @@
+#include "tavlocore/ViewModels/RecipeProductsViewModel.h"
+
+#include "Platform/Foundation/Overloaded.h"
+#include "tavlocore/Internal/Session.h"
+
+#include <span>
+
+namespace tavlo {
+
+TavlocoreRecipeProductsViewModel::TavlocoreRecipeProductsViewModel(
+    std::string_view modelKind, std::optional<std::string> recipeId)
+    : ContractViewModel(modelKind)
+    , recipeId_(std::move(recipeId)) {
+    follow(session().basket.changes());
+}
+
+void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecipeDetailContractEvent& event) {
+    const auto setRecipe = [this](const TavlocoreDynamicRecipeDetailContractEventSetRecipeId& request) {
+        if (accepts("SetRecipeId", {request.recipeId, std::int64_t{request.isTavloId}})) open(request.recipeId);
+    };
+    const auto updateGuests = [this](TavlocoreDynamicRecipeDetailContractEventUpdateGuests request) {
+        if (!accepts("UpdateGuests", {request.guests})) return;
+        const auto* recipe = findRecipe(recipeId_.value_or(""));
+        if (!recipe) return;
+        // The page shows the count that it asked for, so a refusal has to be said.
+        if (request.guests < 1) return recipeGuests.send(session().basket->meal(*recipe).guests);
+        guestIsUpdating.update(true);
+        session().basket.change([&](Basket& basket) { basket.setGuests(*recipe, request.guests); });
+        refresh();
+    };
+    std::visit(platform::Overloaded{setRecipe, updateGuests}, event);
+}
+
+void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
+    recipeId_ = recipeId;
+    if (const auto* recipe = findRecipe(recipeId)) {
+        const auto guests = session().openingGuests(*recipe);
+        session().basket.change([&](Basket& basket) { basket.open(*recipe, guests); });
+    }
+    didOpen(recipeId);
+    refresh();
+}
+
+TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
+    std::initializer_list<LineStatus> statuses) const {
+    TavlocoreEntriesInRecipe found;
+    for (const auto& entry : entries_) {
+        const auto status = session().basket->choice(*findLine(entry->id)).status;
+        if (std::ranges::count(statuses, status) > 0) found.push_back(entry);
+    }
+    return found;
+}
+
+void TavlocoreRecipeProductsViewModel::publish() {
+    if (!recipeId_) return;
+    const auto* recipe = findRecipe(*recipeId_);
+    if (const auto record = recipe ? recipe->record : nullptr; record != recipe_) {
+        recipe_ = record;
+        entries_.clear();
+        for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
+            entries_.push_back(
+                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
+        }
+    }
+    if (recipe) recipeGuests.update(session().basket->meal(*recipe).guests);
+    guestIsUpdating.update(false);
+    oftenDeletedProduct.update(entriesWith({LineStatus::atHome}));
+    unavailableProduct.update(entriesWith({LineStatus::unavailable}));
+    publishProducts();
+    uiState.update({successOrEmpty(recipe_)});
+}
+
+} // namespace tavlo

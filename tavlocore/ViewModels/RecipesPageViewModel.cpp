@@ -1,0 +1,42 @@
+#include "tavlocore/ViewModels/RecipesPageViewModel.h"
+
+#include "tavlocore/Internal/Session.h"
+
+namespace tavlo {
+
+TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel()
+    : TavlocoreRecipesPageViewModel(kind, TavlocoreFilterInstanceType::catalog) {}
+
+TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
+    std::string_view modelKind, TavlocoreFilterInstanceType filterType)
+    : ContractViewModel(modelKind)
+    , filterType_(filterType) {
+    for (const auto* source : session().listingSources(filterType)) follow(*source, [this] { restart(); });
+    // An unliked recipe leaves the favourites without sending the shopper back to their first page.
+    follow(session().likes.changes(), [this] {
+        if (session().filter(filterType_)->isFavorite) refresh();
+    });
+    refresh();
+}
+
+void TavlocoreRecipesPageViewModel::loadPage() {
+    if (!accepts("loadPage") || !std::exchange(hasMore_, false)) return;
+    pageEnd_ *= 2;
+    announce(&TavlocoreRecipesPageContractState::isFetchingNewPage, true);
+    refresh();
+}
+
+void TavlocoreRecipesPageViewModel::restart() {
+    pageEnd_ = firstPageSize;
+    hasMore_ = false;
+    refresh();
+}
+
+void TavlocoreRecipesPageViewModel::publish() {
+    auto recipes = session().listing(filterType_);
+    hasMore_ = recipes.size() > pageEnd_;
+    if (hasMore_) recipes.resize(pageEnd_);
+    uiState.send({{.recipes = successOrEmpty(recordsOf(recipes))}});
+}
+
+} // namespace tavlo

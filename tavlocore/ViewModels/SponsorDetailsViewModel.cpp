@@ -1,0 +1,25 @@
+#include "tavlocore/ViewModels/SponsorDetailsViewModel.h"
+
+#include "tavlocore/Internal/Session.h"
+
+namespace tavlo {
+
+TavlocoreSponsorDetailsViewModel::TavlocoreSponsorDetailsViewModel()
+    : ContractViewModel(kind) {
+    follow(session().catalogueChanges());
+}
+
+void TavlocoreSponsorDetailsViewModel::fetchSponsorBlockByIdsSponsor(const Ref<TavlocoreSponsor>& sponsor) {
+    const auto id = sponsor ? sponsor->id : "";
+    if (!accepts("fetchSponsorBlockByIdsSponsor", {id})) return;
+    sponsorId_ = id;
+    refresh();
+}
+
+void TavlocoreSponsorDetailsViewModel::publish() {
+    if (!sponsorId_) return;
+    const auto* sponsor = session().catalogue().sponsors.find(*sponsorId_);
+    uiState.update({successOrEmpty(sponsor ? sponsor->blocks : List<TavlocoreSponsorBlock>())});
+}
+
+} // namespace tavlo
