@@ -1,0 +1,229 @@
+#include "Benchmarks/Support/GeneratedCatalogue.h"
+#include "Tests/tavlocore/Shopper.h"
+#include "tavlocore/Analytics.h"
+#include "tavlocore/ViewModels/BasketPreviewViewModel.h"
+#include "tavlocore/ViewModels/CatalogViewModel.h"
+#include "tavlocore/ViewModels/FavoritePageViewModel.h"
+#include "tavlocore/ViewModels/LikeButtonViewModel.h"
+#include "tavlocore/ViewModels/PreferencesSearchViewModel.h"
+#include "tavlocore/ViewModels/PreferencesViewModel.h"
+#include "tavlocore/ViewModels/RecipeCarouselViewModel.h"
+#include "tavlocore/ViewModels/RecipePricingViewModel.h"
+#include "tavlocore/ViewModels/RecipeViewModel.h"
+#include "tavlocore/ViewModels/RecipesPageViewModel.h"
+
+namespace tavlo {
+
+namespace {
+
+using namespace ::testing;
+using namespace std::chrono_literals;
+
+class BrowsingTest : public CoreFixture {
+protected:
+    Ids listed() const { return idsOf(page.currentState().recipes); }
+    TavlocoreFilterContractState options() const { return filter.currentState(); }
+
+    template <class Event>
+    void tap(TavlocoreCatalogFilterOptions option) {
+        option.toogle();
+        filter.setEventEvent(Event{option});
+    }
+
+    static void like(const std::string& id) { TavlocoreLikeButtonViewModelFactory().instantiateKey(id)->toggleLike(); }
+
+    TavlocoreFilterViewModel filter{TavlocoreFilterInstanceType::catalog};
+    TavlocoreRecipesPageViewModel page;
+    TavlocoreSingletonPreferencesViewModel& preferences = *TavlocorePreferencesViewModelInstance::shared().instance;
+};
+
+TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
+    const std::pair<std::string, Ids> cases[] = {
+        {"BRULEE  creme", {"brulee"}},
+        {"tomato", {"soup", "pasta"}},
+        {"o", {"soup", "pasta", "omelette", "stew"}},
+        {"ee", {"brulee", "stew"}},
+        {"s", {"soup", "pasta", "stew", "omelette", "brulee"}},
+        {"tomato beef", {}},
+    };
+    for (const auto& [words, ids] : cases) {
+        filter.setSearchStringSearchString(words);
+        EXPECT_EQ(listed(), ids) << words;
+        EXPECT_EQ(options().numberOfResult, std::ssize(ids));
+    }
+    EXPECT_TRUE(isEmpty(page.currentState().recipes));
+}
+
+TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[1]);
+    EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette"));
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    EXPECT_THAT(listed(), ElementsAre("pasta", "omelette"));
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    EXPECT_EQ(filter.getActiveFilterCount(), 0);
+
+    tap<TavlocoreFilterContractEventOnDifficultyChanged>(options().difficulty[1]);
+    tap<TavlocoreFilterContractEventOnDifficultyChanged>(options().difficulty[2]);
+    EXPECT_THAT(listed(), ElementsAre("brulee", "stew"));
+    tap<TavlocoreFilterContractEventOnCostFilterChanged>(options().cost[2]);
+    EXPECT_THAT(listed(), ElementsAre("stew"));
+    EXPECT_EQ(filter.getActiveFilterCount(), 3);
+}
+
+TEST_F(BrowsingTest, InstancesOfOneTypeShareTheirFilter) {
+    const TavlocoreFilterInstance other(TavlocoreFilterInstanceType::catalog);
+    other.viewModel->setCatCatId("weekend");
+    tap<TavlocoreFilterContractEventOnDifficultyChanged>(options().difficulty[2]);
+    EXPECT_EQ(other.viewModel->getActiveFilterCount(), 1);
+    EXPECT_EQ(TavlocoreFilterViewModel(TavlocoreFilterInstanceType::mealPlanner).getActiveFilterCount(), 0);
+
+    other.clear();
+    EXPECT_THAT(listed(), ElementsAre("stew", "brulee"));
+    other.clearFilters();
+    EXPECT_THAT(listed(), SizeIs(5));
+    filter.setCatCatId("unknown");
+    EXPECT_TRUE(isEmpty(page.currentState().recipes));
+}
+
+TEST_F(BrowsingTest, PagesRunToTheEndOneAtATimeAndStartAgainOnANewFilter) {
+    ASSERT_TRUE(loadCatalogueText(generatedCatalogue(100)));
+    EXPECT_THAT(listed(), SizeIs(20));
+    setAnswerDelay(1s);
+    for (const int size : {40, 80, 100}) {
+        page.loadPage();
+        page.loadPage();
+        EXPECT_TRUE(page.currentState().isFetchingNewPage);
+        platform::MainQueue::shared().advance(1s);
+        EXPECT_THAT(listed(), SizeIs(size));
+    }
+    page.loadPage();
+    EXPECT_FALSE(page.currentState().isFetchingNewPage);
+
+    setAnswerDelay(0s);
+    like("r99");
+    EXPECT_THAT(listed(), SizeIs(100));
+    filter.setSearchStringSearchString("e");
+    EXPECT_THAT(listed(), SizeIs(20));
+}
+
+TEST_F(BrowsingTest, LikesReachTheFavouritesAndEveryModelOfTheRecipe) {
+    const TavlocoreLikeButtonViewModelFactory factory;
+    const auto first = factory.instantiateKey("soup");
+    EXPECT_EQ(factory.instantiateKey("soup"), first);
+    first->dispose();
+    factory.abolishInstanceKey("soup");
+    EXPECT_NE(factory.instantiateKey("soup"), first);
+
+    const TavlocoreFavoritePageViewModel favorites;
+    like("soup");
+    like("stew");
+    EXPECT_TRUE(*successData(first->currentState().isLiked));
+    EXPECT_THAT(idsOf(favorites.currentState().favoritesRecipes), ElementsAre("stew", "soup"));
+
+    TavlocoreCatalogViewModel().setEventEvent(TavlocoreCatalogContractEventGoToFavorite{});
+    EXPECT_TRUE(options().isFavorite);
+    first->toggleLike();
+    EXPECT_THAT(listed(), ElementsAre("stew"));
+}
+
+TEST_F(BrowsingTest, TheCatalogNeverFallsBackToLoading) {
+    TavlocoreCatalogViewModel catalog;
+    setAnswerDelay(1s);
+    const auto watch = catalog.collectFlow(catalog.uiState, [](const auto& state) {
+        EXPECT_THAT(idsOf(state->categories), ElementsAre("quick", "weekend"));
+    });
+    catalog.registerListeners();
+    catalog.goToCategoryCategoryId("quick", "Quick", "Subtitle");
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_EQ(catalog.currentState().content, TavlocoreCatalogContent::category);
+    EXPECT_EQ(catalog.currentState().openedCategoryTitle, "Quick");
+}
+
+TEST_F(BrowsingTest, PreferencesNarrowEverythingOnceApplied) {
+    const TavlocoreCatalogViewModel catalog;
+    preferences.togglePreferenceTagIdToToggle("diet/vegetarian");
+    preferences.togglePreferenceTagIdToToggle("equipment/oven");
+    preferences.togglePreferenceTagIdToToggle("ingredient/onion");
+    preferences.changeGlobalGuestNumberOfGuest(6);
+    preferences.changeGlobalGuestNumberOfGuest(0);
+    EXPECT_EQ(preferences.currentState().recipesFound, 2);
+    EXPECT_FALSE(preferences.currentState().equipments[0]->isChecked);
+    EXPECT_THAT(listed(), SizeIs(5));
+
+    preferences.applyPreferences();
+    EXPECT_EQ(preferences.getActivePreferenceCount(), 3);
+    EXPECT_THAT(listed(), ElementsAre("pasta", "omelette"));
+    EXPECT_THAT(idsOf(catalog.currentState().categories), ElementsAre("quick"));
+    EXPECT_EQ(Details("omelette").recipeGuests.latest(), 6);
+
+    preferences.clearPreferences();
+    EXPECT_EQ(preferences.getActivePreferenceCount(), 0);
+    EXPECT_THAT(listed(), SizeIs(5));
+}
+
+TEST_F(BrowsingTest, AnIngredientFoundByTheSearchIsAvoidedUntilItIsToggledAway) {
+    TavlocorePreferencesSearchViewModel search;
+    search.searchSearch("FRAICHE");
+    preferences.addIngredientPreferenceTag(successData(search.currentState().searchProposal)->at(0));
+    EXPECT_THAT(listed(), Not(Contains("brulee")));
+    const auto added = preferences.currentState().ingredients.at(1);
+    EXPECT_TRUE(added->isChecked && !added->isDefault);
+
+    preferences.togglePreferenceTagIdToToggle(added->tag->id);
+    EXPECT_THAT(preferences.currentState().ingredients, SizeIs(1));
+    search.searchSearch("vegan");
+    EXPECT_TRUE(isEmpty(search.currentState().searchProposal));
+}
+
+TEST_F(BrowsingTest, SuggestionsFollowProductsAndTheirAlternatives) {
+    const auto suggested = [](const TavlocoreRecipeCarouselContractEvent& event) {
+        TavlocoreRecipeCarouselViewModel carousel;
+        carousel.setEventEvent(event);
+        return idsOf(carousel.currentState().suggestions);
+    };
+    using FromId = TavlocoreRecipeCarouselContractEventGetRecipeSuggestionsFromId;
+    using FromCriteria = TavlocoreRecipeCarouselContractEventGetRecipeSuggestionsFromCriteria;
+    EXPECT_THAT(suggested(FromId{"cherry", 10}), ElementsAre("soup", "pasta"));
+    EXPECT_THAT(suggested(FromId{"cherry", -1}), IsEmpty());
+    EXPECT_THAT(suggested(FromId{"unknown", 10}), IsEmpty());
+    EXPECT_THAT(suggested(FromCriteria{{.productIds = {"onions", "beef"}}, 1}), ElementsAre("stew"));
+}
+
+TEST_F(BrowsingTest, ACardFollowsItsRecipeInAndOutOfTheBasket) {
+    Ids events;
+    TavlocoreAnalyticsCompanion::setListener([&](auto event, const auto& props) {
+        events.push_back(std::string(event) + ' ' + props.recipe_id.value_or(""));
+    });
+    TavlocoreRecipeViewModel card;
+    card.registerListeners();
+    EXPECT_TRUE(isLoading(card.currentState().recipeState));
+    card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromCriteria{{.words = "omelette"}});
+    card.sendAnalyticsImpression();
+
+    Details details("omelette");
+    details.setGuests(5);
+    EXPECT_FALSE(card.guestsInBasket.latest());
+    details.tapFooter();
+    EXPECT_TRUE(card.currentState().isInCart);
+    EXPECT_EQ(card.guestsInBasket.latest(), 5);
+
+    TavlocoreBasketPreviewViewModel("omelette").setEventEvent(TavlocoreBasketPreviewContractEventRemoveRecipe{"omelette"});
+    EXPECT_FALSE(card.currentState().isInCart);
+    EXPECT_EQ(card.guestsInBasket.latest(), 2);
+    EXPECT_THAT(events, ElementsAre("recipe.impression omelette", "recipe.add omelette", "recipe.remove omelette"));
+}
+
+TEST_F(BrowsingTest, APriceIsThatOfWholePacks) {
+    TavlocoreRecipePricingViewModel pricing;
+    const std::pair<std::int32_t, double> cases[] = {{1, 3}, {3, 3}, {4, 6}, {0, 6}, {INT32_MAX, 2997}};
+    for (const auto& [guests, price] : cases) {
+        pricing.setRecipeRecipeId("omelette", guests);
+        EXPECT_EQ(successData(pricing.currentState().price)->price, price) << guests;
+    }
+    pricing.setRecipeRecipeId("unknown", 4);
+    EXPECT_TRUE(isEmpty(pricing.currentState().price));
+}
+
+} // namespace
+
+} // namespace tavlo

@@ -1,0 +1,100 @@
+#include "Tests/tavlocore/Shopper.h"
+#include "tavlocore/ViewModels/RecipeViewModel.h"
+#include "tavlocore/ViewModels/SponsorDetailsViewModel.h"
+#include "tavlocore/ViewModels/StoreLocatorButtonViewModel.h"
+
+namespace tavlo {
+
+namespace {
+
+using namespace ::testing;
+using CatalogueTest = CoreFixture;
+
+Ref<TavlocoreRecipe> fetch(const std::string& id) {
+    TavlocoreRecipeViewModel card;
+    card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{id});
+    return card.currentState().recipe;
+}
+
+TEST_F(CatalogueTest, ARecipeCarriesWhatItsPagesShow) {
+    const auto soup = fetch("soup");
+    EXPECT_THAT(soup->attributes->mediaUrl, AllOf(StartsWith("file://"), EndsWith("/Support/picture.svg")));
+    EXPECT_EQ(soup->attributes->price, (TavlocoreRecipePricing{5, 1.25}));
+    EXPECT_THAT(idsOf(soup->relationships->tags->data), ElementsAre("diet/vegetarian", "diet/vegan"));
+    EXPECT_EQ(soup->relationships->ingredients->data[3]->attributes->quantity, "0.5");
+    EXPECT_EQ(soup->sortedStep[1]->attributes->stepDescription, "Blend and season.");
+    EXPECT_EQ(soup->restingTimeIos, "0m");
+    EXPECT_EQ(fetch("stew")->cookingTimeIos, "1h30m");
+    EXPECT_EQ(fetch("brulee")->totalTime, "3h");
+
+    ASSERT_TRUE(soup->isSponsored);
+    TavlocoreSponsorDetailsViewModel sponsor;
+    sponsor.fetchSponsorBlockByIdsSponsor(soup->relationships->sponsors->data[0]);
+    const auto block = successData(sponsor.currentState().sponsorBlocks)->at(1);
+    EXPECT_EQ(block->relationships->sponsorBlockType->data->id, "text_and_image");
+    EXPECT_EQ(block->attributes->position, 1);
+}
+
+TEST_F(CatalogueTest, PacksAreComparedByTheKiloOrThePiece) {
+    const auto entry = [](const std::string& recipe) { return *Details(recipe).row(0).currentState().basketEntry; };
+    const auto tomatoes = entry("soup");
+    EXPECT_EQ(tomatoes.selectedItem->capacityCombined, "500 g");
+    EXPECT_EQ(tomatoes.selectedItem->attributes->capacityUnit, "kg");
+    EXPECT_EQ(tomatoes.pricePerUnitOfMeasurement, 4);
+    EXPECT_EQ(entry("omelette").selectedItem->capacityCombined, "6 pieces");
+    EXPECT_EQ(entry("omelette").pricePerUnitOfMeasurement, 0.5);
+}
+
+TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
+    addRecipe("soup");
+    const std::string egg = R"("ingredients": [{"id": "egg", "name": "eggs"}])";
+    const auto recipeWith = [&](const std::string& field) {
+        return '{' + egg + R"(, "recipes": [{"id": "a", "title": "A", )" + field + "}]}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n\"recipes\": [}", "parse error at line 2, column 13"},
+        {"[1e999]", "number overflow"},
+        {"[]", "top level: expected an object"},
+        {R"({"recipes": {}})", "recipes: expected a list"},
+        {R"({"recipes": [null]})", "recipes[0]: expected an object"},
+        {R"({"recipes": [{"id": "a"}]})", "recipes[0].title: missing, expected a text"},
+        {R"({"diets": [{"id": "a/\nb"}]})", R"(diets[0].id: "a/\nb" is not an id)"},
+        {R"({"diets": [{"id": "a", "name": "A"}, {"id": "a"}]})", R"(diets[1].id: repeated id "a")"},
+        {R"({"packages": [{"id": "p", "title": "P", "recipes": ["x"]}]})", R"(packages[0].recipes[0]: unknown recipe "x")"},
+        {R"({"sponsors": [{"id": "s", "name": "S", "blocks": [{"type": "video"}]}]})", "sponsors[0].blocks[0].video: missing"},
+        {R"({"ingredients": [{"id": "a", "name": "A", "products": [{"id": "b", "pack": "1", "price": -1}]}]})",
+            "ingredients[0].products[0].price: expected a number from 0"},
+        {recipeWith(R"("guests": 0)"), "recipes[0].guests: expected a number from 1"},
+        {recipeWith(R"("cooking": 1.5)"), "recipes[0].cooking: expected a whole number"},
+        {recipeWith(R"("diets": ["egg"])"), R"(recipes[0].diets[0]: unknown diet "egg")"},
+        {recipeWith(R"("ingredients": ["2 eg"])"), R"(recipes[0].ingredients[0]: unknown ingredient "eg")"},
+        {recipeWith(R"("ingredients": ["2 cups egg"])"), R"(recipes[0].ingredients[0]: "2 cups" is not an amount)"},
+        {recipeWith(R"("ingredients": ["nan egg"])"), R"(recipes[0].ingredients[0]: "nan" is not an amount)"},
+        {recipeWith(R"("ingredients": ["1 egg", "2 egg"])"), R"(recipes[0].ingredients[1]: repeated ingredient "egg")"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_THAT(loadCatalogueText(json, "shop.json").error, StartsWith("shop.json: " + message));
+    }
+    EXPECT_EQ(loadCatalogue("nowhere.json").error, "nowhere.json: cannot be read");
+    EXPECT_EQ(loadCatalogue(".").error, ".: cannot be read");
+    EXPECT_EQ(basketContents(), "vine:2 onions:1");
+}
+
+TEST_F(CatalogueTest, LiveModelsMoveToANewCatalogue) {
+    Details details("soup");
+    details.tapFooter();
+    const auto oldRow = details.canBeAddedProduct.latest()->front();
+    const TavlocoreStoreLocatorButtonViewModel store;
+    EXPECT_EQ(store.state.latest()->posName, "Corner Shop");
+
+    ASSERT_TRUE(loadCatalogueText("{}"));
+    setQuantity(*oldRow, 3);
+    oldRow->ignoreBasketEntryInRecipe();
+    EXPECT_TRUE(isEmpty(details.currentState().recipe));
+    EXPECT_EQ(store.state.latest()->posName, std::nullopt);
+    EXPECT_EQ(basketTotal(), 0);
+}
+
+} // namespace
+
+} // namespace tavlo
