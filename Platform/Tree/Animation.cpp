@@ -50,7 +50,7 @@ double Animation::progress(Seconds elapsed) const {
 
 void withAnimation(const Animation& animation, const Action& change) {
     const ScopedValue scope(current, animation);
-    change();
+    if (change) change();
 }
 
 const std::optional<Animation>& currentAnimation() {
