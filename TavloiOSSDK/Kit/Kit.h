@@ -4,6 +4,7 @@
 
 #include "Platform/UI.h"
 #include "TavloiOSSDK/Kit/AsyncImage.h"
+#include "TavloiOSSDK/Kit/Callback.h"
 #include "TavloiOSSDK/Kit/Dimension.h"
 #include "TavloiOSSDK/Kit/Formatting.h"
 #include "TavloiOSSDK/Kit/GeneralSlots.h"

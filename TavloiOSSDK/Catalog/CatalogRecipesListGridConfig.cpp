@@ -1,0 +1,20 @@
+#include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
+
+#include "Platform/Foundation/Screen.h"
+
+#include <cmath>
+
+namespace tavlo {
+
+CatalogRecipesListGridConfig::CatalogRecipesListGridConfig(std::int64_t numberOfColumns, Size spacing,
+    Size recipeCardDimensions, bool recipeCardFillMaxWidth)
+    : numberOfColumns(numberOfColumns)
+    , spacing(spacing)
+    , recipeCardDimensions(recipeCardDimensions) {
+    if (!recipeCardFillMaxWidth || numberOfColumns < 1) return;
+    const double column = std::trunc(Screen::main().size.width / double(numberOfColumns));
+    const double width = column - std::trunc(2 * spacing.width);
+    if (std::isfinite(width)) this->recipeCardDimensions.width = width;
+}
+
+} // namespace tavlo

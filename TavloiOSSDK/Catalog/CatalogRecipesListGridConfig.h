@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/Prelude.h"
+
+#include <cstdint>
+
+namespace tavlo {
+
+/// How a page lays out its recipe cards.
+struct TAVLO_API CatalogRecipesListGridConfig {
+    /// Below 1 a grid shows no card.
+    std::int64_t numberOfColumns;
+    /// The insets of every card: `width` on its left and on its right, `height` above and below it.
+    Size spacing;
+    Size recipeCardDimensions;
+
+    /// With `recipeCardFillMaxWidth` the columns share the width that the screen has now, in whole points. The given
+    /// width stands where there is no column, or the spacing is not a finite number.
+    CatalogRecipesListGridConfig(std::int64_t numberOfColumns, Size spacing, Size recipeCardDimensions,
+        bool recipeCardFillMaxWidth);
+};
+
+} // namespace tavlo
