@@ -30,6 +30,10 @@ inline Modifier background(TavloColor color) {
     return background(tavloColor(color));
 }
 
+inline Modifier fixedFrame(Size size) {
+    return frame({.width = size.width, .height = size.height});
+}
+
 inline Modifier squareFrame(double side, Alignment alignment = center) {
     return frame({.width = side, .height = side, .alignment = alignment});
 }

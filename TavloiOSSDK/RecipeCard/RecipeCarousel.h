@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/RecipeCard/CatalogRecipeCardSlot.h"
+#include "TavloiOSSDK/RecipeCard/RecipesCarouselGridConfig.h"
+
+#include <variant>
+
+namespace tavlo {
+
+class RecipeCarouselVM;
+
+struct RecipeCarouselActions {
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+};
+
+struct RecipeCarouselParametersProtocol {
+    TypeSafeCatalogRecipeCard recipeCard;
+    TypeSafeRecipeCardLoading recipeCardLoading;
+    RecipeCarouselActions actions;
+};
+
+/// Suggested recipes, as cards that scroll sideways. Each new value starts afresh.
+class TAVLO_API RecipeCarousel {
+public:
+    /// A product's id, or criteria.
+    using Subject = std::variant<std::string, TavlocoreSuggestionsCriteria>;
+
+    RecipeCarousel(std::shared_ptr<const RecipeCarouselParametersProtocol> params, BaseViewsProtocol baseViews,
+        RecipesCarouselGridConfig gridConfig, std::int64_t numberOfResults, Subject subject);
+
+    const RecipesCarouselGridConfig& gridConfig() const { return gridConfig_; }
+
+    View body(Context& context) const;
+
+private:
+    Action askAndStart() const;
+    View grid() const;
+
+    std::shared_ptr<const RecipeCarouselParametersProtocol> params_;
+    BaseViewsProtocol baseViews_;
+    RecipesCarouselGridConfig gridConfig_;
+    Subject subject_;
+    std::int64_t numberOfResults_;
+    std::shared_ptr<RecipeCarouselVM> recipeCarouselVM_;
+};
+
+} // namespace tavlo
