@@ -18,10 +18,6 @@ double priceOf(const std::string& recipeId) {
     return TavlocoreBasketPreviewViewModel(recipeId).currentState().recipePrice;
 }
 
-void removeRecipe(const std::string& recipeId) {
-    TavlocoreBasketPreviewViewModel(recipeId).setEventEvent(TavlocoreBasketPreviewContractEventRemoveRecipe{recipeId});
-}
-
 TEST_F(BasketTest, TheDetailsSortScaleAndAddTheProducts) {
     Details details("soup");
     EXPECT_THAT(idsOf(details.canBeAddedProduct), ElementsAre("soup/tomato", "soup/onion"));
@@ -114,7 +110,8 @@ TEST_F(BasketTest, TheSelectorKnowsTheIngredientThatTheDetailsNamed) {
     EXPECT_EQ(details.row(0).productQtySubject.latest(), 5);
 
     selector.setEventEvent(ForIngredient{"brulee/cream"});
-    EXPECT_EQ(std::tuple(selector.currentState().ingredientQuantity, selector.currentState().defaultRecipeGuest), std::tuple(1, 4));
+    EXPECT_EQ(selector.currentState().ingredientQuantity, 1) << "0.5 l for 2 is 1 l for 4";
+    EXPECT_EQ(selector.currentState().defaultRecipeGuest, 4);
     EXPECT_EQ(selector.emptyState(), TavlocoreItemSelectorEmptyStates::noSubstituteProducts);
     selector.setEventEvent(TavlocoreItemSelectorContractEventSearch{"zzz"});
     EXPECT_EQ(selector.emptyState(), TavlocoreItemSelectorEmptyStates::noResultsAfterSearch);

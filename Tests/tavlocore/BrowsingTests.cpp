@@ -1,7 +1,6 @@
 #include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Tests/tavlocore/Shopper.h"
 #include "tavlocore/Analytics.h"
-#include "tavlocore/ViewModels/BasketPreviewViewModel.h"
 #include "tavlocore/ViewModels/CatalogViewModel.h"
 #include "tavlocore/ViewModels/FavoritePageViewModel.h"
 #include "tavlocore/ViewModels/LikeButtonViewModel.h"
@@ -207,7 +206,7 @@ TEST_F(BrowsingTest, ACardFollowsItsRecipeInAndOutOfTheBasket) {
     EXPECT_TRUE(card.currentState().isInCart);
     EXPECT_EQ(card.guestsInBasket.latest(), 5);
 
-    TavlocoreBasketPreviewViewModel("omelette").setEventEvent(TavlocoreBasketPreviewContractEventRemoveRecipe{"omelette"});
+    removeRecipe("omelette");
     EXPECT_FALSE(card.currentState().isInCart);
     EXPECT_EQ(card.guestsInBasket.latest(), 2);
     EXPECT_THAT(events, ElementsAre("recipe.impression omelette", "recipe.add omelette", "recipe.remove omelette"));

@@ -60,8 +60,10 @@ TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
         {R"({"recipes": [{"id": "a"}]})", "recipes[0].title: missing, expected a text"},
         {R"({"diets": [{"id": "a/\nb"}]})", R"(diets[0].id: "a/\nb" is not an id)"},
         {R"({"diets": [{"id": "a", "name": "A"}, {"id": "a"}]})", R"(diets[1].id: repeated id "a")"},
-        {R"({"packages": [{"id": "p", "title": "P", "recipes": ["x"]}]})", R"(packages[0].recipes[0]: unknown recipe "x")"},
-        {R"({"sponsors": [{"id": "s", "name": "S", "blocks": [{"type": "video"}]}]})", "sponsors[0].blocks[0].video: missing"},
+        {R"({"packages": [{"id": "p", "title": "P", "recipes": ["x"]}]})",
+            R"(packages[0].recipes[0]: unknown recipe "x")"},
+        {R"({"sponsors": [{"id": "s", "name": "S", "blocks": [{"type": "video"}]}]})",
+            "sponsors[0].blocks[0].video: missing"},
         {R"({"ingredients": [{"id": "a", "name": "A", "products": [{"id": "b", "pack": "1", "price": -1}]}]})",
             "ingredients[0].products[0].price: expected a number from 0"},
         {recipeWith(R"("guests": 0)"), "recipes[0].guests: expected a number from 1"},
@@ -78,6 +80,10 @@ TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
     EXPECT_EQ(loadCatalogue("nowhere.json").error, "nowhere.json: cannot be read");
     EXPECT_EQ(loadCatalogue(".").error, ".: cannot be read");
     EXPECT_EQ(basketContents(), "vine:2 onions:1");
+}
+
+TEST_F(CatalogueTest, TheSampleCatalogueLoads) {
+    EXPECT_EQ(loadCatalogue(TAVLO_TESTS_DIR "/../Example/Catalogue/catalogue.json").error, "");
 }
 
 TEST_F(CatalogueTest, LiveModelsMoveToANewCatalogue) {

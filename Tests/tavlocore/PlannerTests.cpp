@@ -78,7 +78,9 @@ TEST_F(PlannerTest, CriteriaAreSharedAtOnceAndNeverEcho) {
     form.getRecipesForBudgetConstraintBudget(0, 1, 1, {});
     platform::MainQueue::shared().advance(2s);
     EXPECT_EQ(states, 3);
-    EXPECT_EQ(other.currentState(), (TavlocoreMealPlannerFormContractState{.budget = 30, .numberOfGuests = 2, .numberOfMeals = 4, .recipeMaxCount = 4}));
+    using State = TavlocoreMealPlannerFormContractState;
+    const State expected{.budget = 30, .numberOfGuests = 2, .numberOfMeals = 4, .recipeMaxCount = 4};
+    EXPECT_EQ(other.currentState(), expected);
 }
 
 TEST_F(PlannerTest, ThePickerOffersAndTakesOnlyWhatFits) {

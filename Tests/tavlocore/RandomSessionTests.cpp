@@ -56,10 +56,6 @@ protected:
         withAny((below(2) == 0 ? row.foundProduct : row.deletedProduct).latest(), [&](auto& line) { editLine(line); });
     }
 
-    static void removeRecipe(const std::string& id) {
-        TavlocoreBasketPreviewViewModel(id).setEventEvent(TavlocoreBasketPreviewContractEventRemoveRecipe{id});
-    }
-
     void step() {
         switch (below(13)) {
         case 0: details = std::make_unique<Details>(anyRecipe()); return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tests/Support/CoreFixture.h"
+#include "tavlocore/ViewModels/BasketPreviewViewModel.h"
 #include "tavlocore/ViewModels/DynamicRecipeDetailViewModel.h"
 #include "tavlocore/ViewModels/ItemSelectorViewModel.h"
 #include "tavlocore/ViewModels/MyBasketViewModel.h"
@@ -58,7 +59,9 @@ struct Details : TavlocoreDynamicRecipeDetailViewModel {
     auto& row(std::size_t index) const { return *canBeAddedProduct.latest().value().at(index); }
     std::string status(std::size_t index) const { return row(index).currentState().basketEntry->status; }
 
-    void setGuests(std::int32_t guests) { setEventEvent(TavlocoreDynamicRecipeDetailContractEventUpdateGuests{guests}); }
+    void setGuests(std::int32_t guests) {
+        setEventEvent(TavlocoreDynamicRecipeDetailContractEventUpdateGuests{guests});
+    }
     void tapFooter() const { footer().setEventEvent({}); }
 
     Ids hostCalls;
@@ -66,6 +69,10 @@ struct Details : TavlocoreDynamicRecipeDetailViewModel {
 
 inline void addRecipe(const std::string& recipeId) {
     Details(recipeId).tapFooter();
+}
+
+inline void removeRecipe(const std::string& recipeId) {
+    TavlocoreBasketPreviewViewModel(recipeId).setEventEvent(TavlocoreBasketPreviewContractEventRemoveRecipe{recipeId});
 }
 
 /// Opens the item selector with `start` and selects a product.

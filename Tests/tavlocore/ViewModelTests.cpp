@@ -82,7 +82,14 @@ TEST_F(ViewModelTest, AScriptRecordsCallsAndSpeaksForSilencedModels) {
     TavlocoreLikeButtonViewModelFactory().instantiateKey("soup")->toggleLike();
     script.note("host");
     card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{"soup"});
-    EXPECT_THAT(script.takeCalls(), ElementsAre("Recipe.registerListeners", "LikeButton.instantiateKey(soup)", "LikeButton.toggleLike", "host", "Recipe.FetchRecipeFromId(soup)"));
+    const Ids calls{
+        "Recipe.registerListeners",
+        "LikeButton.instantiateKey(soup)",
+        "LikeButton.toggleLike",
+        "host",
+        "Recipe.FetchRecipeFromId(soup)",
+    };
+    EXPECT_EQ(script.takeCalls(), calls);
     EXPECT_FALSE(card.uiState.latest());
 
     script.model<TavlocoreRecipeViewModel>().uiState.send({{.isInCart = true}});

@@ -216,7 +216,8 @@ TEST_F(ScriptedBridgeTest, SponsorBlocksAreOrderedAroundThoseWithoutAPosition) {
     };
     const auto bare = makeRef(TavlocoreSponsorBlock{"-"});
     SponsorDetailsVM model;
-    model.uiState.send({{successWith(std::vector{block("c", 3), block("a", 1), block("b", 1), bare, block("e", 0), block("d", -1)})}});
+    const std::vector blocks{block("c", 3), block("a", 1), block("b", 1), bare, block("e", 0), block("d", -1)};
+    model.uiState.send({{successWith(blocks)}});
     std::string order;
     for (const auto& each : model.sponsorBlocks.get()) order += each->id;
     EXPECT_EQ(order, "abc-de");
