@@ -3,7 +3,10 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <mutex>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -24,18 +27,45 @@ QImage compacted(QImage image) {
     return image.convertToFormat(QImage::Format_BGR888);
 }
 
-/// These go back to the system with the image. The heap of each decoding thread would keep its highest level for good.
+using Pages = std::span<uchar>;
+
+/// Unmapping takes long enough to delay a frame, so it is left to the next thread that decodes.
+class SpentPages {
+public:
+    static SpentPages& shared() {
+        // Never destroyed: static pictures are released while the process ends.
+        static auto* const spent = new SpentPages;
+        return *spent;
+    }
+
+    void add(Pages pages) {
+        const std::scoped_lock lock(mutex_);
+        pages_.push_back(pages);
+    }
+
+    void unmap() {
+        std::unique_lock lock(mutex_);
+        const auto taken = std::exchange(pages_, {});
+        lock.unlock();
+        for (const Pages pages : taken) munmap(pages.data(), pages.size());
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Pages> pages_;
+};
+
+/// Not on the heap, because that of each decoding thread would keep its highest level for good.
 QImage inPagesOfItsOwn(const QImage& image) {
+    SpentPages::shared().unmap();
     const std::size_t size = image.sizeInBytes();
     void* const start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (start == MAP_FAILED) return image;
     std::memcpy(start, image.constBits(), size);
 
-    using Pages = std::span<uchar>;
     auto* const pages = new Pages(static_cast<uchar*>(start), size);
     const auto release = [](void* info) {
-        const std::unique_ptr<Pages> owned(static_cast<Pages*>(info));
-        munmap(owned->data(), owned->size());
+        SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(info)));
     };
     return {pages->data(), image.width(), image.height(), image.bytesPerLine(), image.format(), release, pages};
 }
