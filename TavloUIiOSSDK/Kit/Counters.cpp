@@ -46,7 +46,8 @@ View TavloCounterView::body(Context& context) const {
             if (counter.onCounterChanged) counter.onCounterChanged(next);
         };
     };
-    const auto row = HStack(
+    // The spacers alone keep the parts apart: with more between them, the count would not fit on one line.
+    const auto row = HStack({.spacing = 0},
         pillButton(TavloIcons::minus, Edge::leading, stepBy(-1)) | disabled(isDisable),
         Spacer(),
         when(isLoading, ProgressLoader(TavloColor::white, 14), pillText(current.get(), lightMode)),
@@ -68,10 +69,11 @@ View TavloGuestCounter::body() const {
         };
         return Button(ask, tintedIcon(icon, buttonColor)) | disabled(isDisable);
     };
+    const auto ring = ProgressLoader(TavloColor::darkestGray, 10) | padding(Edge::horizontal, dimension().sPadding);
     const auto row = HStack({.spacing = dimension().mlPadding},
         stepButton(TavloIcons::minus, -1),
         HStack({.spacing = dimension().sPadding},
-            when(isLoading, ProgressLoader(TavloColor::darkestGray, 10), guestsText(currentGuests)),
+            when(isLoading, ring, guestsText(currentGuests)),
             tintedIcon(TavloIcons::user, TavloColor::darkestGray, 15)),
         stepButton(TavloIcons::plus, 1));
     return HStack(

@@ -1,0 +1,92 @@
+#include "TavloUIiOSSDK/Kit/GeneralTemplates.h"
+#include "TavloUIiOSSDK/Kit/Internal/ToggleTitle.h"
+#include "TavloUIiOSSDK/Kit/TavloGeneralSearch.h"
+#include "Tests/Support/KitTest.h"
+
+namespace tavlo::ui {
+namespace {
+
+using GeneralTemplates = KitTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool isDrawnIn(OffscreenHost& host, const Query& query, Color color) {
+    const auto area = host.frame(query);
+    for (double y = area.minY(); y < area.maxY(); y += 0.5) {
+        for (double x = area.minX(); x < area.minX() + 20; x += 0.5) {
+            if (host.pixel({x, y}) == color) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(GeneralTemplates, TheEmptyViewHasItsButtonOnlyWithAnAction) {
+    const auto button = Localization::catalog().tryAnotherSearch().localised();
+    OffscreenHost host(TavloGeneralEmpty().content({}));
+    EXPECT_THAT(host.texts(), ElementsAre(Localization::catalog().noRecipeFound().localised()));
+
+    host.show(TavloGeneralEmpty().content({.onOptionalCallback = noting("again")}));
+    host.tap(button);
+    EXPECT_THAT(script.takeCalls(), ElementsAre("again"));
+}
+
+TEST_F(GeneralTemplates, TheErrorViewAlwaysHasItsButton) {
+    for (const auto& action : {Action(), Action(noting("retry"))}) {
+        OffscreenHost host(DefaultErrorView().content({action}));
+        host.tap(Localization::error().retry().localised());
+    }
+    EXPECT_THAT(script.takeCalls(), ElementsAre("retry"));
+}
+
+TEST_F(GeneralTemplates, AHostsStyleColoursATitleButNotATextWithAColourOfItsOwn) {
+    const LirpFontStyle style{Font::system(40, FontWeight::bold), Color::blue};
+    LirpFontStyleProvider::sharedInstance().titleBigStyle = style;
+    LirpFontStyleProvider::sharedInstance().subtitleStyle = style;
+    script.setText("catalog.noRecipeFound", "Nothing");
+
+    OffscreenHost host(VStack(DefaultTitleView().content({"Meals", "Mine"}), TavloGeneralEmpty().content({})),
+        {.scale = 2});
+    EXPECT_GT(host.frame("Meals").size.height, 40);
+    EXPECT_TRUE(isDrawnIn(host, "Meals", Color::blue));
+    EXPECT_TRUE(isDrawnIn(host, "Mine", tavloColor(TavloColor::primary)));
+    EXPECT_TRUE(isDrawnIn(host, "Nothing", tavloColor(TavloColor::standardDarkText)));
+}
+
+TEST_F(GeneralTemplates, ASectionHeaderFollowsTheHostsMeasuresAndAnswersToItsEdge) {
+    Dimension::sharedInstance().lPadding = 30;
+    OffscreenHost host(ToggleTitle{.title = "Diet", .toggleIsExpanded = noting("toggle")});
+    EXPECT_EQ(host.frame("Diet").minX(), 30);
+    host.tapAt({5, 422});
+    EXPECT_THAT(script.takeCalls(), ElementsAre("toggle"));
+}
+
+TEST_F(GeneralTemplates, ASearchTakesFourCharactersAndCanBeCleared) {
+    const auto text = Binding<std::string>::variable("");
+    const TypeSafeSearch search = TavloGeneralSearch{.hasButton = true};
+    OffscreenHost host(search.content({text, "Unused", noting("apply")}));
+    const auto apply = host.frame(imageNamed("tavloSearch").nth(1)).center();
+    const Point outline{10, 422};
+    EXPECT_TRUE(host.shows(Localization::catalog().searchTitle().localised()));
+    EXPECT_FALSE(host.shows(imageNamed("xmark")));
+    EXPECT_EQ(host.pixel(outline), tavloColor(TavloColor::border));
+
+    text.set("thé");
+    host.flush();
+    host.tapAt(apply);
+    EXPECT_THAT(script.takeCalls(), IsEmpty());
+    EXPECT_EQ(host.pixel(outline), tavloColor(TavloColor::primary));
+
+    text.set("thés");
+    host.flush();
+    host.tapAt(apply);
+    EXPECT_THAT(script.takeCalls(), ElementsAre("apply"));
+
+    host.tap(imageNamed("xmark"));
+    EXPECT_EQ(text.get(), "");
+
+    host.show(TavloGeneralSearch{.hasButton = false}.content({text}));
+    EXPECT_THAT(host.imageNames(), ElementsAre("tavloSearch"));
+}
+
+} // namespace
+} // namespace tavlo::ui
