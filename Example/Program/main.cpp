@@ -1,6 +1,7 @@
 #include "Example/App/App.h"
 #include "Example/Navigation/NavigationView.h"
 #include "Example/Program/Options.h"
+#include "Example/Program/Window.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "tavlocore/Core.h"
@@ -14,6 +15,7 @@ void writeScreenshot(const StartScreen& screen, Size size, const std::filesystem
     OffscreenHost host({}, {.size = size, .scale = 2});
     host.show(NavigationView{launch(screen)});
     host.settle();
+    host.waitForEmbeddedContent();
     if (!host.savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -32,7 +34,8 @@ int run(const Options& options) {
     const auto loaded = loadCatalogue(options.catalogue.value_or(Bundle::main().folder() / "catalogue.json"));
     if (!loaded) throw std::runtime_error(loaded.error);
 
-    writeScreenshot(*screen, options.size, options.screenshot.value_or("screenshot.png"));
+    if (!options.screenshot) return runInWindow(*screen, options.size);
+    writeScreenshot(*screen, options.size, *options.screenshot);
     return EXIT_SUCCESS;
 }
 

@@ -1,0 +1,4 @@
+#include "Benchmarks/PageFigures.h"
+namespace benchmarks {
+void writePageFigures(std::ostream&) {}
+} // namespace benchmarks

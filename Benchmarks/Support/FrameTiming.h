@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Hosting/OffscreenHost.h"
+
+namespace benchmarks {
+
+inline constexpr platform::OffscreenOptions phone{.size = {390, 844}, .scale = 2};
+
+/// Times work on a host in copies: the time that one plain copy of its frame's pixels takes, at that moment.
+class FrameTiming {
+public:
+    explicit FrameTiming(platform::OffscreenHost& host)
+        : host_(host) {}
+
+    void measure(const platform::Action& work);
+    /// Scrolls 20 points a frame. A frame is input, the main queue's work, update, layout and paint. Pictures are
+    /// decoded between the frames, as other threads would.
+    void measureScrolling(int frames);
+
+    /// 0.5 gives the median.
+    double copiesAt(double quantile) const;
+    double copyMicroseconds() const;
+
+private:
+    platform::OffscreenHost& host_;
+    std::vector<double> workSeconds_;
+    std::vector<double> copySeconds_;
+    std::vector<std::uint32_t> copy_;
+};
+
+/// Scrolls most of a screen, untimed, and paints it with its pictures.
+void skim(platform::OffscreenHost& host);
+
+/// The frames that a window would draw in `duration`.
+int framesDrawn(platform::OffscreenHost& host, platform::Seconds duration);
+
+} // namespace benchmarks

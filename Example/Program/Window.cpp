@@ -1,0 +1,42 @@
+#include "Example/Program/Window.h"
+
+#include "Example/App/App.h"
+#include "Example/Navigation/NavigationView.h"
+#include "Platform/Qt/HostWidget.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+namespace example {
+namespace {
+
+/// Qt aborts when it finds no display, after several warnings. While it starts, one line and a status will do.
+void exitOnFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+    if (type != QtFatalMsg) return;
+    std::cerr << "tavlo-example: cannot open a display; --screenshot needs none\n";
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int runInWindow(const StartScreen& screen, Size size) {
+    char name[] = "tavlo-example";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+
+    prepareApplication();
+    qInstallMessageHandler(exitOnFatal);
+    const QApplication application(count, arguments);
+    qInstallMessageHandler(nullptr);
+
+    HostWidget window;
+    window.setWindowTitle("Tavlo");
+    window.resize(int(size.width), int(size.height));
+    window.show();
+    Screen::main().size = size;
+    window.setContent(NavigationView{launch(screen)});
+    return QApplication::exec();
+}
+
+} // namespace example

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Example/App/StartScreen.h"
+
+namespace example {
+
+/// Runs the app in a window until that is closed, and returns the exit status.
+int runInWindow(const StartScreen& screen, Size size);
+
+} // namespace example
