@@ -1,15 +1,114 @@
 #include "Example/Features/Details.h"
 
-namespace example {
+#include "Example/App/BaseViews.h"
+#include "Example/App/SampleRecipes.h"
+#include "Example/Features/Basket.h"
+#include "TavloUIiOSSDK/Parameters/RecipeDetails/RecipeDetailParameters.h"
+#include "TavloUIiOSSDK/Parameters/RecipeDetails/RecipeDetailsProductParameters.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/IngredientsTemplates.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/NotInBasketTemplates.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/ProductTemplates.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/StepsTemplates.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsFooterView.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsHeaderView.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsSelectedControlView.h"
+#include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsSponsor.h"
+#include "TavloiOSSDK/RecipeDetails/SponsorDetails.h"
 
-Page recipeDetailsPage(const Navigator&, const std::string&) {
-    return {};
+namespace example {
+namespace {
+
+Page sponsorPage(const Navigator& /*navigator*/, const Ref<TavlocoreSponsor>& sponsor) {
+    return {name(sponsor), SponsorDetails{.baseViews = pageViews(DefaultEmptyView()), .sponsor = sponsor}};
 }
-Page plannedRecipePage(const Navigator&, const std::string&) {
-    return {};
+
+RecipeDetailsViewOptions pageTemplates() {
+    return {
+        .header = TavloRecipeDetailsHeaderView(),
+        .sponsor = TavloRecipeDetailsSponsor(),
+        .selectedControl = TavloRecipeDetailsSelectedControlView(),
+        .numberOfIngredientsTitle = TavloRecipeDetailsNumberOfIngredientsTitleView(),
+        .ingredients = TavloRecipeDetailsIngredientsView(),
+        .steps = TavloRecipeDetailsStepsView{.addLinesUnderneath = true},
+        .footer = TavloRecipeDetailsFooterView(),
+        .ingredientsAtHomeToggleButton = TavloNotInBasketTitle(),
+        .unavailableIngredientsToggleButton = TavloNotInBasketTitle(),
+        .ingredientsAtHome = TavloNotInBasketProduct(),
+        .unavailableIngredients = TavloNotInBasketProduct(),
+    };
 }
+
+RecipeDetailsProductViewOptions productTemplates() {
+    return {
+        .ignoredProduct = TavloRecipeDetailsIgnoredProductView(),
+        .unaddedProduct = TavloRecipeDetailsUnaddedProductView(),
+        .addedProduct = TavloRecipeDetailsAddedProductView(),
+        .loadingProduct = TavloRecipeDetailsLoadingProductView(),
+    };
+}
+
+Page detailsPage(const Navigator& navigator, const std::string& recipeId, const RecipeDetailsViewOptions& templates,
+    bool isForMealPlanner) {
+    const RecipeDetailsActions actions{
+        .onClosed = navigator.closes(),
+        .onSponsorDetailsTapped = navigator.opens(sponsorPage),
+        .onReplaceProduct = navigator.opens(replaceIngredientPage),
+    };
+    const RecipeDetails details{
+        .params = std::make_shared<RecipeDetailParameters>(actions, templates),
+        .productParams = std::make_shared<RecipeDetailsProductParameters>(productTemplates()),
+        .baseViews = pageViews(),
+        .recipeId = recipeId,
+        .isForMealPlanner = isForMealPlanner,
+    };
+    return {.content = details, .hasBar = false};
+}
+
+/// A template of the app's own: the ready-made control, which turns to the cooking tab as it comes on screen.
+struct CookingFirst {
+    View content(const RecipeDetailsSelectedControlParameters& params) const {
+        return TavloRecipeDetailsSelectedControlView().content(params)
+            | onAppear([selection = params.selection] { selection.set(SelectedControlPage::cooking); });
+    }
+};
+
+Page cookingPage(const Navigator& navigator, const std::string& recipeId) {
+    auto templates = pageTemplates();
+    templates.selectedControl = CookingFirst();
+    return detailsPage(navigator, recipeId, templates, /*isForMealPlanner=*/false);
+}
+
+auto opensFirstRecipe(auto page) {
+    return [page](Navigation& navigation) {
+        if (const auto recipes = sampleRecipes(); !recipes.empty()) navigation.top().push(page, recipes.front()->id);
+    };
+}
+
+void openFirstSponsor(Navigation& navigation) {
+    for (const auto& recipe : sampleRecipes()) {
+        if (!recipe->isSponsored) continue;
+        navigation.top().push(recipeDetailsPage, recipe->id);
+        navigation.top().push(sponsorPage, recipe->relationships->sponsors->data.front());
+        return;
+    }
+}
+
+} // namespace
+
+Page recipeDetailsPage(const Navigator& navigator, const std::string& recipeId) {
+    return detailsPage(navigator, recipeId, pageTemplates(), /*isForMealPlanner=*/false);
+}
+
+Page plannedRecipePage(const Navigator& navigator, const std::string& recipeId) {
+    return detailsPage(navigator, recipeId, pageTemplates(), /*isForMealPlanner=*/true);
+}
+
 StartScreens detailsScreens() {
-    return {};
+    return {
+        {"details", opensFirstRecipe(recipeDetailsPage)},
+        {"details-cooking", opensFirstRecipe(cookingPage)},
+        {"sponsor", openFirstSponsor},
+    };
 }
 
 } // namespace example

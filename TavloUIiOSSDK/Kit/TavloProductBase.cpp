@@ -1,5 +1,6 @@
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/LoadingButton.h"
 #include "TavloUIiOSSDK/Kit/Internal/RoundedCorner.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Kit/ProductCapsules.h"
@@ -19,13 +20,6 @@ View addButton(Action onAddProduct) {
             | padding(dimension().mlPadding)
             | roundedBackground(TavloColor::primary, dimension().buttonCornerRadius)
             | squareFrame(48));
-}
-
-View lockedAddButton() {
-    return Button(Action(), ProgressLoader(Color::white, 24))
-        | padding(dimension().mlPadding)
-        | background(TavloColor::primary)
-        | clipRounded(dimension().buttonCornerRadius);
 }
 
 } // namespace
@@ -97,7 +91,7 @@ View TavloProductBase::ignoreOrAddProduct(bool lockButton, Action onIgnoreProduc
     const auto ignoreProduct = Localization::recipeDetailsProduct().ignoreProduct();
     return Group(
         textButton(ignoreProduct, TavloColor::grayText, std::move(onIgnoreProduct)),
-        when(lockButton, &lockedAddButton, [&] { return addButton(onAddProduct); }));
+        when(lockButton, LoadingButton(), [&] { return addButton(onAddProduct); }));
 }
 
 View TavloProductBase::ProductCounter::body() const {

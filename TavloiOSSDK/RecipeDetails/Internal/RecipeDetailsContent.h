@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TavloiOSSDK/RecipeDetails/RecipeDetails.h"
+#include "TavloiOSSDK/ViewModels/Internal/DynamicRecipeDetailsVM.h"
+
+namespace tavlo {
+
+/// The page once its model has data: banners, header and tabs in a scroll view, above the footer.
+struct RecipeDetailsContent {
+    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    std::shared_ptr<const RecipeDetailsProductProtocol> productParams;
+    std::shared_ptr<DynamicRecipeDetailsVM> viewModel;
+    bool isForMealPlanner = false;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo

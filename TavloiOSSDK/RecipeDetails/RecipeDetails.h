@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/RecipeDetails/NotInBasketSlot.h"
+#include "TavloiOSSDK/RecipeDetails/ProductSlots.h"
+#include "TavloiOSSDK/RecipeDetails/RecipeDetailsSlots.h"
+
+namespace tavlo {
+
+struct RecipeDetailsActions {
+    /// The shopper closed the header, or goes on shopping with nothing left to add.
+    Action onClosed;
+    std::function<void(const Ref<TavlocoreSponsor>&)> onSponsorDetailsTapped;
+    /// The page never calls it.
+    Action onContinueToBasket;
+    /// Asks for the item selector, with the id of an ingredient. The page keeps its model running beneath it.
+    std::function<void(const std::string&)> onReplaceProduct;
+};
+
+struct RecipeDetailsParametersProtocol {
+    TypeSafeRecipeDetailsHeader header;
+    /// Drawn once for each sponsor.
+    TypeSafeRecipeDetailsSponsor sponsor;
+    TypeSafeRecipeDetailsSelectedControl selectedControl;
+    /// Above the products of the shopping tab.
+    TypeSafeBaseTitle numberOfIngredientsTitle;
+    TypeSafeRecipeDetailsIngredients ingredients;
+    TypeSafeRecipeDetailsSteps steps;
+    TypeSafeRecipeDetailsFooter footer;
+    TypeSafeBaseButton ingredientsAtHomeToggleButton;
+    TypeSafeBaseButton unavailableIngredientsToggleButton;
+    TypeSafeNotInBasketProduct ingredientsAtHome;
+    TypeSafeNotInBasketProduct unavailableIngredients;
+    RecipeDetailsActions actions;
+};
+
+/// The page of one recipe: what to buy for it, and how to cook it.
+struct TAVLO_API RecipeDetails {
+    /// Not null.
+    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    /// Not null.
+    std::shared_ptr<const RecipeDetailsProductProtocol> productParams;
+    BaseViewsProtocol baseViews;
+    /// Read until a recipe is loaded. To show another after that, give the page a new `id`.
+    std::string recipeId;
+    bool isTavloRecipe = true;
+    /// Cook-only mode: no shopping tab, and a price per person in the footer.
+    bool isForMealPlanner = false;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo
