@@ -117,7 +117,7 @@ private:
         }
     }
 
-    double spacing() const { return bounded(layout_.options.spacing); }
+    double spacing() const { return bounded(layout_.options.spacing.value_or(defaultSpacing)); }
     std::size_t lineOf(std::size_t index) const { return index / layout_.lanes; }
 
     double laneSize(std::optional<double> breadth) const {

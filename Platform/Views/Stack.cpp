@@ -19,9 +19,8 @@ public:
     Size measure(const Proposal& proposal) override {
         return cached(proposal, [&] {
             Size total;
-            total[axis] = allSpacing();
             for (const auto& share : distribute(proposal)) {
-                total[axis] += share.size[axis];
+                total[axis] += share.gap + share.size[axis];
                 total[across(axis)] = std::max(total[across(axis)], share.size[across(axis)]);
             }
             return total;
@@ -32,6 +31,8 @@ private:
     struct Share {
         Box* child;
         Proposal proposal;
+        /// The spacing before the child.
+        double gap = 0;
         Size size;
         double flexibility = 0;
 
@@ -45,28 +46,32 @@ private:
         double position = 0;
         for (const auto& share : distribute(proposal)) {
             auto origin = options_.alignment.origin(share.size, bounds().size);
-            origin[axis] = position;
+            origin[axis] = position + share.gap;
             share.child->place(origin, share.proposal);
-            if (share.child->role() != Role::voided) position += share.size[axis] + spacing();
+            position = origin[axis] + share.size[axis];
         }
     }
 
-    double spacing() const { return bounded(options_.spacing); }
-
-    double allSpacing() const {
-        const auto count = std::ranges::count_if(children(), [](Box* child) { return child->role() != Role::voided; });
-        return count > 1 ? double(count - 1) * spacing() : 0;
+    double gapBetween(Role before, Role after) const {
+        if (before == Role::voided || after == Role::voided) return 0;
+        return bounded(options_.spacing.value_or(before == Role::spacer || after == Role::spacer ? 0 : defaultSpacing));
     }
 
     /// What each child is offered and takes, in the children's order.
     std::vector<Share> distribute(const Proposal& proposal) const {
         std::vector<Share> shares;
         shares.reserve(children().size());
-        for (auto* child : children()) shares.push_back({child, proposal});
+        double gaps = 0;
+        auto previous = Role::voided;
+        for (auto* child : children()) {
+            const auto role = child->role();
+            gaps += shares.emplace_back(Share{child, proposal, gapBetween(previous, role)}).gap;
+            if (role != Role::voided) previous = role;
+        }
 
         const auto length = proposal[axis];
         if (length && *length > 0 && *length < infinity && shares.size() > 1) {
-            divide(*length - allSpacing(), shares);
+            divide(*length - gaps, shares);
         } else {
             for (auto& share : shares) share.size = share.child->measure(proposal);
         }

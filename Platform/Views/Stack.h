@@ -3,14 +3,16 @@
 #include "Platform/Graphics/Alignment.h"
 #include "Platform/Tree/View.h"
 
+#include <optional>
+
 namespace platform {
 
 inline constexpr double defaultSpacing = 8;
 
 struct StackOptions {
     Alignment alignment = center;
-    /// A `ZStack` has none.
-    double spacing = defaultSpacing;
+    /// When absent, the default spacing, except beside a spacer, whose minimum stands for it. A `ZStack` has none.
+    std::optional<double> spacing;
 
     bool operator==(const StackOptions&) const = default;
 };

@@ -46,8 +46,7 @@ View TavloCounterView::body(Context& context) const {
             if (counter.onCounterChanged) counter.onCounterChanged(next);
         };
     };
-    // The spacers alone keep the parts apart: with more between them, the count would not fit on one line.
-    const auto row = HStack({.spacing = 0},
+    const auto row = HStack(
         pillButton(TavloIcons::minus, Edge::leading, stepBy(-1)) | disabled(isDisable),
         Spacer(),
         when(isLoading, ProgressLoader(TavloColor::white, 14), pillText(current.get(), lightMode)),
