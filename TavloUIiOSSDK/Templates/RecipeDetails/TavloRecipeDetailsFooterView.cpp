@@ -28,7 +28,9 @@ struct ContinueMyShoppingCTA {
     std::string buttonText;
 
     View body() const {
-        const auto label = Text(buttonText) | foregroundColor(TavloColor::primary) | lirpFontStyle(fonts().subtitleStyle);
+        const auto label = Text(buttonText)
+            | foregroundColor(TavloColor::primary)
+            | lirpFontStyle(fonts().subtitleStyle);
         return Button(callToAction, label)
             | padding(dimension().mlPadding)
             | roundedOutline(TavloColor::primary, dimension().buttonCornerRadius);
@@ -36,7 +38,8 @@ struct ContinueMyShoppingCTA {
 };
 
 View addAllButton(const RecipeDetailsFooterParameters& params) {
-    const auto words = countedText(&TavlocoreIngredientI18N::addProductNumberOfProducts, params.ingredientsStatus.count);
+    const auto count = params.ingredientsStatus.count;
+    const auto words = countedText(&TavlocoreIngredientI18N::addProductNumberOfProducts, count);
     return TavloAddAllToBasketCTA{
         .callToAction = params.callToAction,
         .buttonText = words + " (" + currencyFormatted(params.totalPriceOfRemainingProducts) + ")",

@@ -10,8 +10,8 @@ bool takesTime(std::string_view duration) {
     return duration != "0m" && duration != "0s";
 }
 
-std::string difficultyLabel(std::int64_t difficulty) {
-    switch (difficulty) {
+std::string difficultyLabel(const Ref<TavlocoreRecipe>& recipe) {
+    switch (difficulty(recipe)) {
     case 1: return Localization::recipe().lowDifficulty().localised();
     case 2: return Localization::recipe().mediumDifficulty().localised();
     default: return Localization::recipe().highDifficulty().localised();
@@ -29,16 +29,14 @@ RecipeDetailTags ownTag(const TavlocoreTagAttributes& tag) {
 } // namespace
 
 std::vector<RecipeDetailTags> headerTags(const Ref<TavlocoreRecipe>& recipe) {
-    std::vector<RecipeDetailTags> tags;
-    if (takesTime(recipe->preparationTimeIos)) {
-        tags.push_back(factTag(TavloIcons::knife, recipe->preparationTimeIos, Localization::recipe().preparationTime()));
-    }
-    if (takesTime(recipe->cookingTimeIos)) {
-        tags.push_back(factTag(TavloIcons::pan, recipe->cookingTimeIos, Localization::recipe().cookTime()));
-    }
-    const auto label = difficultyLabel(difficulty(recipe));
-    tags.push_back(factTag(TavloIcons::chefHat, label, Localization::catalog().difficulty()));
+    const auto& preparation = recipe->preparationTimeIos;
+    const auto& cooking = recipe->cookingTimeIos;
+    const auto& texts = Localization::recipe();
 
+    std::vector<RecipeDetailTags> tags;
+    if (takesTime(preparation)) tags.push_back(factTag(TavloIcons::knife, preparation, texts.preparationTime()));
+    if (takesTime(cooking)) tags.push_back(factTag(TavloIcons::pan, cooking, texts.cookTime()));
+    tags.push_back(factTag(TavloIcons::chefHat, difficultyLabel(recipe), Localization::catalog().difficulty()));
     if (recipe->relationships && recipe->relationships->tags) {
         for (const auto& tag : recipe->relationships->tags->data) {
             if (tag->attributes) tags.push_back(ownTag(*tag->attributes));

@@ -40,6 +40,7 @@ RecipeProductData productData(const RecipeDetailsProduct& row, const BasketEntry
     const auto& item = *entry.selectedItem;
     const auto& ingredient = *model.ingredient.get();
     const auto amount = attributesOf(ingredient);
+    const auto quantity = scaledQuantity(amount.quantity.value_or(""), row.guestCount.get(), row.defaultRecipeGuest);
     const auto recipeCount = entry.attributes && entry.attributes->recipeIds ? entry.attributes->recipeIds->size() : 0;
     return {
         .unitPrice = entry.unitPrice,
@@ -51,7 +52,7 @@ RecipeProductData productData(const RecipeDetailsProduct& row, const BasketEntry
         .productQuantity = model.productQuantity.get(),
         .productUnit = item.attributes->capacityUnit.value_or(""),
         .ingredientName = ingredient.name,
-        .ingredientQuantity = scaledQuantity(amount.quantity.value_or(""), row.guestCount.get(), row.defaultRecipeGuest),
+        .ingredientQuantity = quantity,
         .ingredientUnit = amount.unit,
         .numberOfOtherRecipesSharingThisIngredient = std::int64_t(recipeCount),
         .guestsCount = row.guestCount,

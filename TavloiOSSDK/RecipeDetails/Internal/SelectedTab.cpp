@@ -79,7 +79,8 @@ View cookingTab(const RecipeDetailsContent& page) {
 
 View SelectedTab::body(Context& context) const {
     context.observe(page.viewModel);
-    return when(selection.get() == SelectedControlPage::shopping, [&] { return shoppingTab(page); }, [&] { return cookingTab(page); });
+    const auto tab = selection.get();
+    return (tab == SelectedControlPage::shopping ? shoppingTab(page) : cookingTab(page)) | id(tab);
 }
 
 } // namespace tavlo
