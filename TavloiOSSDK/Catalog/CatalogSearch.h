@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "tavlocore/ViewModels/FilterViewModel.h"
+
+namespace tavlo {
+
+struct CatalogSearchActions {
+    /// Called once the filter has been applied.
+    Action onApplied;
+};
+
+struct CatalogSearchParametersProtocol {
+    TypeSafeSearch search;
+    CatalogSearchActions actions;
+};
+
+/// The page that types a word search into a listing's filter. Its field starts empty, and every edit goes to the
+/// filter at once.
+struct TAVLO_API CatalogSearch {
+    std::shared_ptr<const CatalogSearchParametersProtocol> params;
+    /// Only the background is drawn.
+    BaseViewsProtocol baseViews;
+    /// Of the listing that opened the page.
+    std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo

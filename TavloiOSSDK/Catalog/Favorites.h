@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/RecipeCard/CatalogRecipeCardSlot.h"
+
+namespace tavlo {
+
+class FavoritesVM;
+
+struct FavoritesActions {
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    /// Handed to the empty template.
+    Action onNoResultsRedirect;
+    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+};
+
+struct FavoritesParametersProtocol {
+    TypeSafeBaseTitle title;
+    TypeSafeCatalogRecipeCard recipeCard;
+    TypeSafeRecipeCardLoading recipeCardLoading;
+    FavoritesActions actions;
+};
+
+/// The recipes that the shopper has liked, in a grid. A new value brings a new model.
+class TAVLO_API Favorites {
+public:
+    struct Arguments {
+        std::shared_ptr<const FavoritesParametersProtocol> params;
+        BaseViewsProtocol baseViews;
+        CatalogRecipesListGridConfig gridConfig;
+    };
+
+    explicit Favorites(Arguments arguments);
+
+    const CatalogRecipesListGridConfig& gridConfig() const { return arguments_.gridConfig; }
+
+    View body(Context& context) const;
+
+private:
+    Arguments arguments_;
+    std::shared_ptr<FavoritesVM> favoritesViewModel_;
+};
+
+} // namespace tavlo

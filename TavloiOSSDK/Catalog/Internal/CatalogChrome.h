@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TavloiOSSDK/Catalog/CatalogConfiguration.h"
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/ViewModels/Internal/CatalogVM.h"
+
+namespace tavlo {
+
+/// The toolbar of the catalog page and of the results page.
+struct CatalogToolbar {
+    TypeSafeCatalogToolbar toolbarTemplate;
+    CatalogActions actions;
+    CatalogViewConfig viewConfig;
+    bool usesPreferences = false;
+    bool isFavorite = false;
+    std::string title;
+    std::optional<std::string> subtitle;
+    std::shared_ptr<CatalogVM> catalogViewModel;
+    std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+    Binding<double> currentHeaderHeight;
+    Binding<bool> openedPreferences;
+
+    View body(Context& context) const;
+};
+
+/// For the content of the scroll view named `space`: keeps `height` at the toolbar's maximum less the scrolled
+/// distance. A page must only hand `height` on, or it would be rebuilt at every frame of a scroll.
+Modifier drivesHeaderHeight(Binding<double> height, const CatalogViewConfig& viewConfig, std::string space);
+
+/// Stops the model when the view leaves the screen, unless it left for the preferences, whose changes must arrive.
+Modifier disposesUnless(Binding<bool> openedPreferences, std::shared_ptr<CatalogVM> model);
+
+/// `success`, or what the base views have for the state of the model's categories.
+View categoriesContent(const BaseViewsProtocol& baseViews, const CatalogVM& model, View success);
+
+View floatingMealsButton(const CatalogParametersProtocol& params, const CatalogViewConfig& viewConfig);
+
+/// A model that has opened the category, when both its id and its title are given.
+std::shared_ptr<CatalogVM> makeCatalogModel(const std::optional<std::string>& categoryId,
+    const std::optional<std::string>& title, const std::optional<std::string>& subtitle);
+
+} // namespace tavlo
