@@ -22,6 +22,7 @@
 #include "TavloiOSSDK/Catalog/CatalogResults.h"
 #include "TavloiOSSDK/Catalog/CatalogView.h"
 #include "tavlocore/ViewModels/LikeButtonViewModel.h"
+#include "tavlocore/ViewModels/RecipesPageViewModel.h"
 
 namespace example {
 namespace {
@@ -30,7 +31,8 @@ using Filter = std::shared_ptr<TavlocoreFilterInstance>;
 using OptionalText = std::optional<std::string>;
 
 /// What follows the filters or the search: a listing is returned to, while the catalog has none to show.
-enum class Then { goBack, showResults };
+enum class Then { goBack,
+    showResults };
 
 Action finish(const Navigator& navigator, Then then) {
     if (then == Then::goBack) return navigator.closes();
@@ -128,7 +130,10 @@ struct NoFavorites {
 };
 
 void likeSomeRecipes() {
-    LIKE
+    const auto recipes = successData(TavlocoreRecipesPageViewModel().currentState().recipes);
+    for (std::size_t index = 0; recipes && index < recipes->size(); index += 4) {
+        TavlocoreLikeButtonViewModelFactory().instantiateKey((*recipes)[index]->id)->toggleLike();
+    }
 }
 
 } // namespace
