@@ -1,0 +1,49 @@
+#include "TavloiOSSDK/MyBasket/MyMeals.h"
+
+#include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
+#include "TavloiOSSDK/MyBasket/Internal/MyMealRecipe.h"
+#include "TavloiOSSDK/ViewModels/Internal/MyMealVM.h"
+
+namespace tavlo {
+
+MyMeals::MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
+    CatalogRecipesListGridConfig gridConfig)
+    : MyMeals(std::move(params), std::move(baseViews), gridConfig, std::make_shared<MyMealVM>()) {}
+
+MyMeals::MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
+    CatalogRecipesListGridConfig gridConfig, std::shared_ptr<MyMealVM> myMealsViewModel)
+    : params_(std::move(params))
+    , baseViews_(std::move(baseViews))
+    , gridConfig_(gridConfig)
+    , myMealsViewModel_(std::move(myMealsViewModel)) {}
+
+View MyMeals::body(Context& context) const {
+    const auto model = context.observe(myMealsViewModel_);
+    const auto uiState = fieldOf(model->state.get(), &TavlocoreMyMealContractState::recipes);
+    const auto content = VStack(
+        mealCountTitle(params_->title, model->recipes.get().size()),
+        itemSelectorCallToAction(params_),
+        stateContent(baseViews_, uiState, successContent(), params_->actions.onNoResultsRedirect)
+            | frame({.maxHeight = infinity}));
+    return overBackground(baseViews_.background, content | runsWhileShown(model));
+}
+
+View MyMeals::successContent() const {
+    const auto row = [params = params_, grid = gridConfig_](const Ref<TavlocoreRecipe>& recipe) {
+        const MyMealRecipe meal{
+            .recipeCard = params->recipeCard,
+            .recipeCardLoading = params->recipeCardLoading,
+            .recipe = recipe,
+            .recipeCardDimensions = grid.recipeCardDimensions,
+            .onShowRecipeDetails = params->actions.onShowRecipeDetails,
+        };
+        return meal | padding(Edge::vertical, grid.spacing.height) | padding(Edge::horizontal, grid.spacing.width);
+    };
+    const auto& recipes = myMealsViewModel_->recipes.get();
+    return ScrollView(
+        when(recipes.empty(), [&] { return baseViews_.empty.content({params_->actions.onNoResultsRedirect}); }),
+        LazyVGrid({.columns = gridConfig_.numberOfColumns, .spacing = 0}, ForEach(recipes, &TavlocoreRecipe::id, row)));
+}
+
+} // namespace tavlo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/MyBasket/MyProductsProductCardSlot.h"
+
+namespace tavlo {
+
+class MyProductsVM;
+
+struct MyProductsActions {
+    /// Leads away from an empty basket.
+    Action onNoResultsRedirect;
+    /// With an entry, to replace its product; without one, to add a product on its own.
+    /// Replacements go to the callback that was set when the page's model was made.
+    std::function<void(const std::optional<std::string>& basketEntryId)> openItemSelector;
+};
+
+struct MyProductsParametersProtocol {
+    TypeSafeMyProductsProductCard productCard;
+    TypeSafeLoading loadingProduct;
+    TypeSafeBaseButton itemSelectorCTA;
+    MyProductsActions actions;
+};
+
+/// The basket by products.
+class TAVLO_API MyProducts {
+public:
+    /// Each value brings a new model.
+    MyProducts(const std::shared_ptr<const MyProductsParametersProtocol>& params, BaseViewsProtocol baseViews);
+
+    View body(Context& context) const;
+
+private:
+    friend struct MyBasket;
+
+    MyProducts(std::shared_ptr<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
+        std::shared_ptr<MyProductsVM> myProductsViewModel);
+
+    std::shared_ptr<const MyProductsParametersProtocol> params_;
+    BaseViewsProtocol baseViews_;
+    std::shared_ptr<MyProductsVM> myProductsViewModel_;
+};
+
+} // namespace tavlo
