@@ -13,42 +13,38 @@
 
 namespace platform {
 
-class HostWidget::Implementation {
-public:
-    explicit Implementation(QWidget& widget)
-        : widget_(widget) {
-        host.showEmbeddedContent(&window_);
+struct HostWidget::Implementation {
+    explicit Implementation(QWidget& owner)
+        : widget(owner) {
+        host.showEmbeddedContent(&window);
     }
 
     /// Tells whether the size or the density has changed, as it does on another screen.
     bool fitHost() {
-        const std::pair metrics(widget_.size(), widget_.devicePixelRatio());
-        if (std::exchange(metrics_, metrics) == metrics) return false;
-        host.resize({double(widget_.width()), double(widget_.height())}, metrics.second);
+        const std::pair current(widget.size(), widget.devicePixelRatio());
+        if (std::exchange(metrics, current) == current) return false;
+        host.resize({double(widget.width()), double(widget.height())}, current.second);
         return true;
     }
 
     void drawFrame() {
         fitHost();
         host.buildFrame();
-        const double point = 1 / widget_.devicePixelRatio();
+        const double point = 1 / widget.devicePixelRatio();
         for (const auto& area : host.paintFrame()) {
             const QRectF inPoints(area.left * point, area.top * point, area.width() * point, area.height() * point);
-            widget_.update(inPoints.toAlignedRect());
+            widget.update(inPoints.toAlignedRect());
         }
         keys.followFocus();
         if (host.needsFrame()) pacer.request();
     }
 
-private:
-    QWidget& widget_;
-    NativeWindow window_{&widget_};
-    std::pair<QSize, double> metrics_;
-
-public:
-    FramePacer pacer{widget_, [this] { drawFrame(); }};
+    QWidget& widget;
+    NativeWindow window{&widget};
+    std::pair<QSize, double> metrics;
+    FramePacer pacer{widget, [this] { drawFrame(); }};
     Host host{[this] { pacer.request(); }};
-    KeyEvents keys{widget_, host.keyboard()};
+    KeyEvents keys{widget, host.keyboard()};
 };
 
 HostWidget::HostWidget(View content, QWidget* parent)

@@ -19,24 +19,23 @@ using std::chrono::milliseconds;
 class ThreadedPlayer final : public QObject, public MediaPlayer {
 public:
     ThreadedPlayer(const Url& url, Delegate& delegate)
-        : delegate_(delegate) {
-        auto* const sink = new QVideoSink(player_);
-        player_->setVideoSink(sink);
+        : delegate_(delegate)
+        , source_(toQString(url.string())) {
         // The decoder crashes on an output that has no device.
-        if (!QMediaDevices::audioOutputs().isEmpty()) player_->setAudioOutput(new QAudioOutput(player_));
-        listen(sink);
-
-        player_->moveToThread(thread_);
-        connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
+        const bool hasSpeakers = !QMediaDevices::audioOutputs().isEmpty();
+        sink_->moveToThread(thread_);
         thread_->start();
-        post([source = QUrl(toQString(url.string()))](QMediaPlayer& player) {
+        // A player that is moved to a thread leaves its timers behind.
+        QMetaObject::invokeMethod(sink_, [&] { makePlayer(hasSpeakers); }, Qt::BlockingQueuedConnection);
+        listen();
+        post([source = source_](QMediaPlayer& player) {
             player.setSource(source);
             player.pause();
         });
     }
 
     ~ThreadedPlayer() override {
-        constexpr milliseconds patience(100);
+        const auto patience = source_.isLocalFile() ? QDeadlineTimer(QDeadlineTimer::Forever) : milliseconds(100);
         connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
         thread_->quit();
         // A thread that still waits for its server is left to end by itself.
@@ -54,12 +53,20 @@ public:
     }
 
 private:
+    void makePlayer(bool hasSpeakers) {
+        player_ = new QMediaPlayer;
+        sink_->setParent(player_);
+        player_->setVideoSink(sink_);
+        if (hasSpeakers) player_->setAudioOutput(new QAudioOutput(player_));
+        connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
+    }
+
     void post(std::function<void(QMediaPlayer&)> work) {
         QMetaObject::invokeMethod(player_, [player = player_, work = std::move(work)] { work(*player); });
     }
 
-    void listen(QVideoSink* sink) {
-        connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { show(frame); });
+    void listen() {
+        connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { show(frame); });
         connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
             duration_ = milliseconds(duration);
             delegate_.timeChanged({}, duration_);
@@ -82,9 +89,11 @@ private:
     }
 
     Delegate& delegate_;
+    QUrl source_;
     QThread* thread_ = new QThread;
-    /// Belongs to the thread.
-    QMediaPlayer* player_ = new QMediaPlayer;
+    // These two belong to the thread.
+    QVideoSink* sink_ = new QVideoSink;
+    QMediaPlayer* player_ = nullptr;
     Seconds duration_{};
     QVideoFrame waiting_;
 };

@@ -5,7 +5,9 @@
 #include "Platform/Qt/Window/NativeWindow.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -17,16 +19,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr QSize largestPage(8192, 8192);
+
 QUrl toQUrl(const Url& url) {
     return QUrl(toQString(url.string()));
 }
 
-/// A child of the host's widget.
-class LivePage final : public WebPage {
+/// The engine paints and takes keys in a child of the view, which it makes and replaces as it likes.
+void watchNewChild(const QEvent& event, QObject* filter) {
+    if (event.type() == QEvent::ChildAdded) static_cast<const QChildEvent&>(event).child()->installEventFilter(filter);
+}
+
+/// A child of the host's widget, which covers the visible part of the page and so clips it.
+class LivePage final : public QWidget, public WebPage {
 public:
     explicit LivePage(QWidget* host)
-        : view_(host) {
+        : QWidget(host) {
         view_.setContextMenuPolicy(Qt::NoContextMenu);
+        view_.installEventFilter(this);
     }
 
     ~LivePage() override { handBackFocus(); }
@@ -34,30 +44,39 @@ public:
     void load(const Url& url) override { view_.load(toQUrl(url)); }
 
     void place(const Rect& frame, const Rect& visible) override {
-        if (visible.size.isEmpty()) return hide();
+        if (visible.size.isEmpty()) return withdraw();
         still_.reset();
-        view_.setGeometry(toQRect(frame).toRect());
-        const QRegion mask(toQRect(visible).toRect().translated(-view_.pos()));
-        if (mask != view_.mask()) view_.setMask(mask);
-        view_.show();
+        setGeometry(toQRect(visible).toRect());
+        const auto page = toQRect(frame).toRect();
+        view_.setGeometry({page.topLeft() - pos(), page.size().boundedTo(largestPage)});
+        show();
     }
 
     PictureRef picture() override { return still_; }
     bool isReady() const override { return true; }
 
 private:
-    void hide() {
-        if (view_.isHidden()) return;
+    /// The engine would keep the escape key to itself, so the host is asked first.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        watchNewChild(*event, this);
+        if (event->type() != QEvent::KeyPress || watched != view_.focusProxy()) return false;
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        QCoreApplication::sendEvent(parentWidget(), event);
+        return event->isAccepted();
+    }
+
+    void withdraw() {
+        if (!isVisible()) return hide();
         still_ = pictureFromFrame(view_.grab().toImage());
         handBackFocus();
-        view_.hide();
+        hide();
     }
 
     void handBackFocus() {
-        if (view_.hasFocus()) view_.parentWidget()->setFocus();
+        if (isAncestorOf(parentWidget()->focusWidget())) parentWidget()->setFocus();
     }
 
-    QWebEngineView view_;
+    QWebEngineView view_{this};
     PictureRef still_;
 };
 
@@ -86,8 +105,7 @@ public:
     }
 
     void place(const Rect& frame, const Rect& /*visible*/) override {
-        constexpr QSizeF largest(8192, 8192);
-        view_.resize((toQRect(frame).size() * scale_ / view_.devicePixelRatio()).boundedTo(largest).toSize());
+        view_.resize((toQRect(frame).size() * scale_ / view_.devicePixelRatio()).boundedTo(largestPage).toSize());
     }
 
     PictureRef picture() override {
@@ -99,9 +117,9 @@ public:
     bool isReady() const override { return readyAt_.hasExpired(); }
 
 private:
-    /// The engine paints in a child of the view. Grabbing paints too, but only while the picture is stale.
+    /// Grabbing paints too, but only while the picture is stale.
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        watchNewChild(*event, this);
         if (event->type() == QEvent::Paint && !std::exchange(isStale_, true)) onChange_();
         return false;
     }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double windowMargin = 8;
 constexpr double anchorGap = 6;
-constexpr Seconds fadeIn{0.12};
 
 /// Under the anchor, unless the card does not fit there and there is more room above.
 Rect cardFrame(Size ideal, const Rect& anchor, const Rect& room) {
@@ -36,7 +35,9 @@ public:
 
     explicit PopupBox(Element& owner)
         : WrapperBox(owner) {
-        opacity_.displace(-1, Animation::easeInOut(fadeIn), tree().now());
+        const auto fadeIn = Animation::easeInOut(Seconds(0.12));
+        opacity_.displace(-1, fadeIn, tree().now());
+        tree().noteStart(fadeIn);
         tree().addFollower(*this);
     }
 
@@ -69,7 +70,6 @@ private:
     }
 
     void draw(const Canvas& canvas) override {
-        keepDrawing(opacity_, canvas);
         canvas.faded(opacity_.at(tree().now()), bounds(), [this](const Canvas& layer) { content().paint(layer); });
     }
 

@@ -23,10 +23,11 @@ struct MenuTest : testing::Test {
 };
 
 TEST_F(MenuTest, SharesItsTapAndClosesOnAChoice) {
-    host.show(VStack(menu(3)) | padding() | onTapGesture(note("around")));
+    host.show(ZStack(Color::red, VStack(menu(3)) | padding() | onTapGesture(note("around"))));
     EXPECT_FALSE(host.shows("2"));
     host.tap("Guests");
     EXPECT_GT(host.frame("1").minY(), host.frame("Guests").maxY());
+    EXPECT_EQ(host.pixel(host.frame("1").center() + Point{50, 0}), Color::white);
 
     host.tap("2");
     EXPECT_THAT(log, testing::ElementsAre("around", "2"));

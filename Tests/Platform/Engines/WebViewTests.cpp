@@ -1,0 +1,48 @@
+#include "Tests/Platform/ViewTesting.h"
+#include "Tests/Support/LoopbackServer.h"
+
+namespace platform {
+namespace {
+
+struct WebViewTest : testing::Test {
+    /// A square of 50 CSS pixels in the corner of a white page.
+    Url page(const std::string& path, const std::string& color) {
+        return server.serve(
+            path, "text/html", "<body style='margin:0'><div style='width:50px;height:50px;background:" + color + "'>");
+    }
+
+    bool comesToShow(Color color) {
+        return host.waitUntil([&] { return host.pixel({55, 55}) == color; });
+    }
+
+    test::LoopbackServer server;
+    OffscreenHost host{{}, {.size = {200, 200}, .scale = 2}};
+};
+
+TEST_F(WebViewTest, ShowsItsPageAndLoadsOnlyANewAddress) {
+    const auto red = page("/red", "#f00");
+    host.show(WebView(red) | padding(10));
+    ASSERT_TRUE(host.waitForEmbeddedContent());
+    ASSERT_TRUE(comesToShow(Color::red));
+    EXPECT_EQ(host.pixel({65, 55}), Color::white);
+
+    host.show(WebView(red) | padding(20));
+    EXPECT_TRUE(host.waitUntil([&] { return host.pixel({65, 55}) == Color::red; }));
+    EXPECT_TRUE(host.waitForEmbeddedContent());
+
+    host.show(WebView(page("/green", "#0f0")) | padding(20));
+    EXPECT_TRUE(comesToShow(Color::hex(0x00FF00)));
+    EXPECT_EQ(server.requestCount("/red"), 1);
+}
+
+TEST_F(WebViewTest, OutlivesBadAddressesAndSizes) {
+    host.show(WebView(server.url("/missing")));
+    EXPECT_TRUE(host.waitForEmbeddedContent());
+
+    host.show(WebView(server.stall("/silent")) | frame({.width = 0, .height = infinity}));
+    EXPECT_TRUE(host.waitUntil([&] { return server.requestCount("/silent") > 0; }));
+    EXPECT_FALSE(host.waitForEmbeddedContent(Seconds(0.1)));
+}
+
+} // namespace
+} // namespace platform
