@@ -1,12 +1,57 @@
 #include "Example/Features/Preferences.h"
 
-namespace example {
+#include "Example/App/BaseViews.h"
+#include "TavloUIiOSSDK/Kit/TavloGeneralSearch.h"
+#include "TavloUIiOSSDK/Parameters/Preferences/PreferencesParameters.h"
+#include "TavloUIiOSSDK/Parameters/Preferences/PreferencesSearchParameters.h"
+#include "TavloUIiOSSDK/Templates/Preferences/PreferencesTemplates.h"
 
-Page preferencesPage(const Navigator&) {
-    return {};
+namespace example {
+namespace {
+
+/// A template of the app's own: the ready-made empty view speaks of recipes.
+struct NoIngredientFound {
+    View content(const BaseEmptyParameters& /*params*/) const {
+        return Text("No ingredient goes by that name.")
+            | lirpFontStyle(fonts().bodyBigStyle)
+            | foregroundColor(TavloColor::grayText)
+            | padding(32)
+            | fullSize(top);
+    }
+};
+
+Page ingredientSearchPage(const Navigator& navigator) {
+    const auto params = std::make_shared<PreferencesSearchParameters>(
+        PreferencesSearchActions{.onClosed = navigator.closes()},
+        PreferencesSearchViewOptions{
+            .search = TavloGeneralSearch{.hasButton = false},
+            .tagButton = TavloPreferencesSearchTag(),
+        });
+    return {"Add an ingredient", PreferencesSearch(params, pageViews(NoIngredientFound()))};
 }
+
+} // namespace
+
+Page preferencesPage(const Navigator& navigator) {
+    const auto params = std::make_shared<PreferencesParameters>(
+        PreferencesActions{.onClosed = navigator.closes(), .onGoToSearch = navigator.opens(ingredientSearchPage)},
+        PreferencesViewOptions{
+            .guestSection = TavloPreferencesGuest(),
+            .dietSection = TavloPreferencesDiet(),
+            .ingredientsSection = TavloPreferencesIngredients(),
+            .equipmentSection = TavloPreferencesEquipment(),
+            .footer = TavloPreferencesFooter(),
+        });
+    return {"Preferences", Preferences{.params = params, .baseViews = pageViews()}};
+}
+
 StartScreens preferencesScreens() {
-    return {};
+    const auto openPreferences = [](Navigation& navigation) { navigation.top().push(preferencesPage); };
+    const auto openSearch = [=](Navigation& navigation) {
+        openPreferences(navigation);
+        navigation.top().push(ingredientSearchPage);
+    };
+    return {{"preferences", openPreferences}, {"preferences-search", openSearch}};
 }
 
 } // namespace example

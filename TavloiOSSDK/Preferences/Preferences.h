@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/Preferences/PreferencesSlots.h"
+
+namespace tavlo {
+
+struct PreferencesActions {
+    /// After the preferences have been applied or cleared.
+    Action onClosed;
+    /// Asks the host to show `PreferencesSearch`.
+    Action onGoToSearch;
+};
+
+struct PreferencesParametersProtocol {
+    TypeSafePreferencesGuest guestSection;
+    TypeSafePreferencesDiet dietSection;
+    TypeSafePreferencesIngredients ingredientsSection;
+    TypeSafePreferencesEquipment equipmentSection;
+    TypeSafePreferencesFooter footer;
+    PreferencesActions actions;
+};
+
+/// The shopper's guests, diets, ingredients to avoid and equipment. They live in the core, and outlast the page.
+struct TAVLO_API Preferences {
+    std::shared_ptr<const PreferencesParametersProtocol> params;
+    BaseViewsProtocol baseViews;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo

@@ -1,0 +1,52 @@
+#include "TavloiOSSDK/Preferences/PreferencesSearch.h"
+
+#include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/ViewModels/Internal/PreferencesSearchVM.h"
+#include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
+
+namespace tavlo {
+
+PreferencesSearch::PreferencesSearch(
+    std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews)
+    : params_(std::move(params))
+    , baseViews_(std::move(baseViews))
+    , preferencesSearchVM_(std::make_shared<PreferencesSearchVM>()) {}
+
+View PreferencesSearch::body(Context& context) const {
+    const auto searchString = context.state(std::string());
+    const auto buttonPressed = context.state(false);
+    const auto model = context.observe(preferencesSearchVM_);
+
+    const auto field = params_->search.content({.searchText = searchString, .onApply = [] {}})
+        | onChange(searchString.get(), [model](const std::string& text) { model->searchSearch(text); });
+    const UIStateWrapperView proposal{
+        .uiState = fieldOf(model->state.get(), &TavlocorePreferencesSearchContractState::searchProposal),
+        .loadingView = baseViews_.loading.content({}) | fullSize(),
+        .emptyView = baseViews_.empty.content({}),
+        .successView = suggestions(buttonPressed),
+        .idle = VStack(Spacer(0)),
+    };
+    return overBackground(baseViews_.background, VStack(field, proposal | fullSize())) | runsWhileShown(model);
+}
+
+View PreferencesSearch::suggestions(const Binding<bool>& buttonPressed) const {
+    const auto row = [params = params_, buttonPressed, isPressed = buttonPressed.get()](const Ref<TavlocoreTag>& tag) {
+        if (!tag->attributes) return EmptyView();
+        const auto add = [params, buttonPressed, tag] {
+            buttonPressed.set(true);
+            PreferencesVM::shared()->preferencesViewModelInstance->addIngredientPreferenceTag(tag);
+            callIfSet(params->actions.onClosed);
+        };
+        return params->tagButton.content({
+            .buttonText = tag->attributes->name,
+            .buttonPressed = isPressed,
+            .onButtonAction = add,
+        });
+    };
+    const auto list = VStack({.alignment = leading},
+        ForEach(preferencesSearchVM_->tagsSuggestions.get(), &TavlocoreTag::id, row),
+        Spacer(0));
+    return list | padding(Edge::bottom, 50) | padding(dimension().sPadding);
+}
+
+} // namespace tavlo

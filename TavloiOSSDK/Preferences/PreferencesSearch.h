@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+
+namespace tavlo {
+
+class PreferencesSearchVM;
+
+struct PreferencesSearchActions {
+    /// After an ingredient has been added.
+    Action onClosed;
+};
+
+struct PreferencesSearchProtocol {
+    TypeSafeSearch search;
+    /// One suggested ingredient.
+    TypeSafeBaseButton tagButton;
+    PreferencesSearchActions actions;
+};
+
+/// Suggests ingredients as the shopper types, and adds the one that is tapped to the preferences.
+/// Each new value brings a new search.
+class TAVLO_API PreferencesSearch {
+public:
+    PreferencesSearch(std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews);
+
+    View body(Context& context) const;
+
+private:
+    View suggestions(const Binding<bool>& buttonPressed) const;
+
+    std::shared_ptr<const PreferencesSearchProtocol> params_;
+    BaseViewsProtocol baseViews_;
+    std::shared_ptr<PreferencesSearchVM> preferencesSearchVM_;
+};
+
+} // namespace tavlo
