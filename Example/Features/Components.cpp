@@ -1,12 +1,134 @@
 #include "Example/Features/Components.h"
 
-namespace example {
+#include "Example/App/BaseViews.h"
+#include "Example/Features/Details.h"
+#include "Example/Features/Planner.h"
+#include "Platform/Foundation/Bundle.h"
+#include "TavloUIiOSSDK/Kit/Counters.h"
+#include "TavloUIiOSSDK/Kit/ProductCapsules.h"
+#include "TavloUIiOSSDK/Kit/TavloProductBase.h"
+#include "TavloUIiOSSDK/Parameters/Catalog/MealPlannerCTAParameters.h"
+#include "TavloUIiOSSDK/Parameters/RecipeCard/PriceParameters.h"
+#include "TavloUIiOSSDK/Parameters/RecipeCard/RecipeCarouselParameters.h"
+#include "TavloUIiOSSDK/Templates/Catalog/TavloMealPlannerCallToAction.h"
+#include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
+#include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 
-Page storePage(const Navigator&) {
-    return {};
+namespace example {
+namespace {
+
+constexpr double margin = 12;
+constexpr Size cardSize{164, 250};
+
+/// From the retailer's own data. The kit only needs the ids.
+struct Product {
+    std::string id;
+    std::string brand;
+    std::string name;
+    std::string pack;
+    double price;
+    std::string featuredRecipeId;
+};
+
+const Product tomatoes{"vine-tomatoes", "Tavlo Market", "Vine tomatoes", "500 g", 1.49, "tomato-soup"};
+
+View caption(std::string text) {
+    return Text(std::move(text)) | lirpFontStyle(fonts().bodyMediumStyle) | foregroundColor(TavloColor::grayText);
 }
+
+View heading(std::string title) {
+    return DefaultTitleView().content({.title = std::move(title)}) | padding(Edge::horizontal, margin);
+}
+
+View productSheet(const Product& product) {
+    const auto picture = Url::fromFile(Bundle::main().folder() / "pictures/products" / (product.id + ".svg"));
+    const auto sheet = HStack({.spacing = margin},
+        TavloProductBase::productImage(picture.string(), 120, 120),
+        VStack({.alignment = leading, .spacing = 6},
+            caption(product.brand),
+            Text(product.name) | lirpFontStyle(fonts().titleStyle) | foregroundColor(TavloColor::standardDarkText),
+            IngredientUnitBubble{product.pack},
+            TavloProductBase::productPrice(currencyFormatted(product.price))));
+    return sheet | padding(Edge::horizontal, margin);
+}
+
+View suggestions(const Navigator& navigator, const Product& product) {
+    const auto showDetails = navigator.opens(recipeDetailsPage);
+    const auto params = std::make_shared<RecipeCarouselParameters>(
+        RecipeCarouselActions{.onShowRecipeDetails = showDetails, .onRecipeCallToActionTapped = showDetails},
+        RecipeCarouselViewOptions{.recipeCard = TavloRecipeCard(), .recipeCardLoading = TavloRecipeCardLoading()});
+    const RecipesCarouselGridConfig grid(1, {margin, 1}, cardSize, false, false);
+    return RecipeCarousel(params, pageViews(), grid, 8, product.id) | frame({.height = cardSize.height + 2});
+}
+
+/// What a recipe costs for the number of guests that the shopper picks.
+struct CostOfRecipe {
+    std::string recipeId;
+
+    View price(std::int64_t guests, bool pricePerPerson) const {
+        const PriceParameters params({
+            .pricePerPerson = pricePerPerson,
+            .empty = DefaultEmptyView(),
+            .loading = DefaultLoadingView{.size = 24},
+        });
+        return Price(params, recipeId, guests);
+    }
+
+    View body(Context& context) const {
+        const auto guests = context.state<std::int64_t>(4);
+        const TavloGuestCounter counter{
+            .currentGuests = guests.get(),
+            .minValue = 1,
+            .maxValue = 12,
+            .buttonColor = tavloColor(TavloColor::primary),
+            .withBorder = true,
+            .borderColor = tavloColor(TavloColor::border),
+            .cornerRadius = dimension().mCornerRadius,
+            .onCounterChanged = [guests](std::int64_t count) { guests.set(count); },
+        };
+        // The counter leads with a spacer, which would set it off from the lines below.
+        return VStack({.alignment = leading, .spacing = 16},
+            counter | fixedSize() | padding(Edge::leading, -defaultSpacing),
+            VStack({.alignment = leading, .spacing = 2}, caption("In all"), price(guests.get(), false)),
+            VStack({.alignment = leading, .spacing = 2}, caption("Each"), price(guests.get(), true)));
+    }
+};
+
+View featuredRecipe(const Navigator& navigator, const std::string& recipeId) {
+    const CatalogRecipeCard card{
+        .recipeId = recipeId,
+        .recipeCardDimensions = cardSize,
+        .cardTemplate = TavloRecipeCard(),
+        .loadingTemplate = TavloRecipeCardLoading(),
+        .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
+        .onCallToAction = navigator.opens(recipeDetailsPage),
+    };
+    return HStack({.spacing = margin}, card, CostOfRecipe{recipeId}) | padding(Edge::horizontal, margin);
+}
+
+View plannerBanner(const Navigator& navigator) {
+    const auto params = std::make_shared<MealPlannerCTAParameters>(
+        MealPlannerCTAActions{.onNavigateToMealPlannerForm = navigator.opens(plannerPage)},
+        MealPlannerCTAViewOptions{.callToAction = TavloMealPlannerCallToAction()});
+    return MealPlannerCTA{params} | padding(Edge::horizontal, margin);
+}
+
+} // namespace
+
+Page storePage(const Navigator& navigator) {
+    const auto sections = VStack({.alignment = leading, .spacing = 16},
+        productSheet(tomatoes),
+        Divider(),
+        heading("Cook with it"),
+        suggestions(navigator, tomatoes),
+        heading("Tonight's pick"),
+        featuredRecipe(navigator, tomatoes.featuredRecipeId),
+        plannerBanner(navigator));
+    return {"Store", ScrollView(sections | padding(Edge::vertical, margin))};
+}
+
 StartScreens componentsScreens() {
-    return {};
+    return {{"components", [](Navigation& navigation) { navigation.select(Tab::store); }}};
 }
 
 } // namespace example

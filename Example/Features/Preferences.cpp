@@ -1,7 +1,7 @@
 #include "Example/Features/Preferences.h"
 
 #include "Example/App/BaseViews.h"
-#include "TavloUIiOSSDK/Kit/TavloGeneralSearch.h"
+#include "Platform/Views/TextField.h"
 #include "TavloUIiOSSDK/Parameters/Preferences/PreferencesParameters.h"
 #include "TavloUIiOSSDK/Parameters/Preferences/PreferencesSearchParameters.h"
 #include "TavloUIiOSSDK/Templates/Preferences/PreferencesTemplates.h"
@@ -9,7 +9,17 @@
 namespace example {
 namespace {
 
-/// A template of the app's own: the ready-made empty view speaks of recipes.
+// Two templates of the app's own, since the ready-made search field and empty view speak of recipes.
+
+struct IngredientField {
+    View content(const SearchParameters& params) const {
+        const auto row = HStack(
+            tintedIcon(TavloIcons::search, TavloColor::grayText, 20),
+            TextField("Find an ingredient", params.searchText) | frame({.height = 44}));
+        return row | padding(Edge::horizontal, 12) | roundedBackground(TavloColor::lightBackground, 8) | padding(14);
+    }
+};
+
 struct NoIngredientFound {
     View content(const BaseEmptyParameters& /*params*/) const {
         return Text("No ingredient goes by that name.")
@@ -23,10 +33,7 @@ struct NoIngredientFound {
 Page ingredientSearchPage(const Navigator& navigator) {
     const auto params = std::make_shared<PreferencesSearchParameters>(
         PreferencesSearchActions{.onClosed = navigator.closes()},
-        PreferencesSearchViewOptions{
-            .search = TavloGeneralSearch{.hasButton = false},
-            .tagButton = TavloPreferencesSearchTag(),
-        });
+        PreferencesSearchViewOptions{.search = IngredientField(), .tagButton = TavloPreferencesSearchTag()});
     return {"Add an ingredient", PreferencesSearch(params, pageViews(NoIngredientFound()))};
 }
 
