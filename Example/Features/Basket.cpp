@@ -1,15 +1,130 @@
 #include "Example/Features/Basket.h"
 
-namespace example {
+#include "Example/App/BaseViews.h"
+#include "Example/App/SampleBasket.h"
+#include "Example/Features/Details.h"
+#include "Example/Features/HandOver.h"
+#include "Example/Features/ItemSelector.h"
+#include "Platform/Foundation/Screen.h"
+#include "TavloUIiOSSDK/Parameters/MyBasket/MyBasketParameters.h"
+#include "TavloUIiOSSDK/Parameters/MyBasket/MyMealsParameters.h"
+#include "TavloUIiOSSDK/Parameters/MyBasket/MyProductsParameters.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/MyBasketTemplates.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/MyMealsTemplates.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/TavloMyMealRecipeCard.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/TavloMyProductsProductCard.h"
+#include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
+#include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
-Page basketPage(const Navigator&) {
-    return {};
+namespace example {
+namespace {
+
+/// The ready-made empty view is taller than the room that a small screen leaves it.
+struct ScrollingEmpty {
+    View content(const BaseEmptyParameters& params) const { return ScrollView(TavloMyMealsEmpty().content(params)); }
+};
+
+Page basketEntryPage(const Navigator& navigator, const std::optional<std::string>& basketEntryId) {
+    return itemSelectorPage(navigator, std::nullopt, basketEntryId);
 }
-Page replaceIngredientPage(const Navigator&, const std::string&) {
-    return {};
+
+auto mealsParameters(const Navigator& navigator) {
+    const MyMealsActions actions{
+        .onNoResultsRedirect = navigator.selects(Tab::recipes),
+        .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
+    };
+    // The basket page counts the meals, and its other tab offers to add a product.
+    const MyMealsViewOptions viewOptions{
+        .title = EmptyTitleView(),
+        .itemSelectorCTA = EmptyButtonView(),
+        .recipeCard = TavloMyMealRecipeCard(),
+        .recipeCardLoading = TavloRecipeCardLoading(),
+    };
+    return std::make_shared<MyMealsParameters>(actions, viewOptions);
 }
+
+auto productsParameters(const Navigator& navigator) {
+    const MyProductsActions actions{
+        .onNoResultsRedirect = navigator.selects(Tab::recipes),
+        .openItemSelector = navigator.opens(basketEntryPage),
+    };
+    const MyProductsViewOptions viewOptions{
+        .productCard = TavloMyProductsProductCard(),
+        .loadingProduct = TavloGeneralLoading(),
+        .itemSelectorCTA = TavloMyBasketOpenItemSelectorCTA(),
+    };
+    return std::make_shared<MyProductsParameters>(viewOptions, actions);
+}
+
+Page basketWith(const Navigator& navigator, const HandOver& handOver) {
+    const MyBasketViewOptions viewOptions{
+        .title = TavloMyMealsTitle(),
+        .swapper = TavloMyBasketSwapper(),
+        .footer = TavloMyBasketFooter(),
+    };
+    const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
+    const MyBasket basket{
+        .myBasketParams = std::make_shared<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handOver}, viewOptions),
+        .myBasketBaseViews = pageViews(),
+        .myMealsParams = mealsParameters(navigator),
+        .myMealsBaseViews = pageViews(ScrollingEmpty()),
+        .myProductsParams = productsParameters(navigator),
+        .myProductsBaseViews = pageViews(ScrollingEmpty()),
+        .footerHeight = 72,
+        .gridConfig = {columns, {8, 6}, {0, 186}, true},
+    };
+    return {"Basket", ZStack(basket, handOver)};
+}
+
+/// The list of products as a page of its own.
+Page productsPage(const Navigator& navigator) {
+    return {"My products", MyProducts(productsParameters(navigator), pageViews(ScrollingEmpty()))};
+}
+
+/// The basket just after a tap on its order button.
+Page orderedBasketPage(const Navigator& navigator) {
+    const HandOver handOver(navigator);
+    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handOver);
+    return basketWith(navigator, handOver);
+}
+
+Page firstIngredientPage(const Navigator& navigator) {
+    for (const auto& recipe : sampleRecipes()) {
+        const auto ingredients = ingredientsOf(recipe);
+        if (ingredients && !ingredients->empty()) return replaceIngredientPage(navigator, ingredients->front()->id);
+    }
+    return basketEntryPage(navigator, std::nullopt);
+}
+
+void openBasket(Navigation& navigation) {
+    fillSampleBasket();
+    navigation.select(Tab::basket);
+}
+
+auto aboveBasket(PageBuilder page) {
+    return [page = std::move(page)](Navigation& navigation) {
+        openBasket(navigation);
+        navigation.top().push(page);
+    };
+}
+
+} // namespace
+
+Page basketPage(const Navigator& navigator) {
+    return basketWith(navigator, HandOver(navigator));
+}
+
+Page replaceIngredientPage(const Navigator& navigator, const std::string& ingredientId) {
+    return itemSelectorPage(navigator, ingredientId, std::nullopt);
+}
+
 StartScreens basketScreens() {
-    return {};
+    return {
+        {"basket", openBasket},
+        {"basket-products", aboveBasket(productsPage)},
+        {"item-selector", aboveBasket(firstIngredientPage)},
+        {"transfer", aboveBasket(orderedBasketPage)},
+    };
 }
 
 } // namespace example

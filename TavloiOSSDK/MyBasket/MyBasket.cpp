@@ -34,7 +34,9 @@ View MyBasket::body(Context& context) const {
             | padding(Edge::top, 24)
             | padding(Edge::bottom, 8),
         myBasketParams->swapper.content({selection}),
-        when(selection.get() == SelectedMyBasketPage::recipes, [&] { return MyMeals(myMealsParams, myMealsBaseViews, gridConfig, myMealsViewModel); }, [&] { return MyProducts(myProductsParams, myProductsBaseViews, myProductsViewModel); }));
+        when(selection.get() == SelectedMyBasketPage::recipes,
+            MyMeals(myMealsParams, myMealsBaseViews, gridConfig, myMealsViewModel),
+            MyProducts(myProductsParams, myProductsBaseViews, myProductsViewModel)));
     const auto page = overBackground(myBasketBaseViews.background,
         content | padding(Edge::bottom, footerHeight),
         VStack(Spacer(0), footer(*this, myBasketVM)));

@@ -53,7 +53,9 @@ View MyProductsProductCard::body(Context& context) const {
             .updateQuantity = updateQuantity,
         });
     };
-    const auto content = when(model->currentState().status == TavlocoreComponentUiState::loading, [&] { return loadingProduct.content({}); }, [&] { return VStack(ifPresent(productData(*productVM), card)); });
+    const auto content = when(model->currentState().status == TavlocoreComponentUiState::loading,
+        loadingProduct.content({}),
+        VStack(ifPresent(productData(*productVM), card)));
     return VStack(content) | runsWhileShown(model);
 }
 
