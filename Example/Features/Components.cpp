@@ -4,6 +4,7 @@
 #include "Example/Features/Details.h"
 #include "Example/Features/Planner.h"
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Screen.h"
 #include "TavloUIiOSSDK/Kit/Counters.h"
 #include "TavloUIiOSSDK/Kit/ProductCapsules.h"
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
@@ -18,7 +19,6 @@ namespace example {
 namespace {
 
 constexpr double margin = 12;
-constexpr Size cardSize{164, 250};
 
 /// From the retailer's own data. The kit only needs the ids.
 struct Product {
@@ -31,6 +31,11 @@ struct Product {
 };
 
 const Product tomatoes{"vine-tomatoes", "Tavlo Market", "Vine tomatoes", "500 g", 1.49, "tomato-soup"};
+
+/// It leaves room for the prices beside the featured recipe.
+Size cardSize() {
+    return {std::clamp(Screen::main().size.width - 160, 160.0, 220.0), 260};
+}
 
 View caption(std::string text) {
     return Text(std::move(text)) | lirpFontStyle(fonts().bodyMediumStyle) | foregroundColor(TavloColor::grayText);
@@ -57,8 +62,8 @@ View suggestions(const Navigator& navigator, const Product& product) {
     const auto params = std::make_shared<RecipeCarouselParameters>(
         RecipeCarouselActions{.onShowRecipeDetails = showDetails, .onRecipeCallToActionTapped = showDetails},
         RecipeCarouselViewOptions{.recipeCard = TavloRecipeCard(), .recipeCardLoading = TavloRecipeCardLoading()});
-    const RecipesCarouselGridConfig grid(1, {margin, 1}, cardSize, false, false);
-    return RecipeCarousel(params, pageViews(), grid, 8, product.id) | frame({.height = cardSize.height + 2});
+    const RecipesCarouselGridConfig grid(1, {margin, 0}, cardSize(), false, false);
+    return RecipeCarousel(params, pageViews(), grid, 8, product.id) | frame({.height = cardSize().height});
 }
 
 /// What a recipe costs for the number of guests that the shopper picks.
@@ -97,7 +102,7 @@ struct CostOfRecipe {
 View featuredRecipe(const Navigator& navigator, const std::string& recipeId) {
     const CatalogRecipeCard card{
         .recipeId = recipeId,
-        .recipeCardDimensions = cardSize,
+        .recipeCardDimensions = cardSize(),
         .cardTemplate = TavloRecipeCard(),
         .loadingTemplate = TavloRecipeCardLoading(),
         .onShowRecipeDetails = navigator.opens(recipeDetailsPage),

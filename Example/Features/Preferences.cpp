@@ -16,7 +16,7 @@ struct IngredientField {
         const auto row = HStack(
             tintedIcon(TavloIcons::search, TavloColor::grayText, 20),
             TextField("Find an ingredient", params.searchText) | frame({.height = 44}));
-        return row | padding(Edge::horizontal, 12) | roundedBackground(TavloColor::lightBackground, 8) | padding(14);
+        return row | padding(Edge::horizontal, 12) | roundedBackground(TavloColor::lightBackground, 8) | padding(12);
     }
 };
 
@@ -34,7 +34,10 @@ Page ingredientSearchPage(const Navigator& navigator) {
     const auto params = std::make_shared<PreferencesSearchParameters>(
         PreferencesSearchActions{.onClosed = navigator.closes()},
         PreferencesSearchViewOptions{.search = IngredientField(), .tagButton = TavloPreferencesSearchTag()});
-    return {"Add an ingredient", PreferencesSearch(params, pageViews(NoIngredientFound()))};
+    // The page does not scroll: on a small screen it must overflow at the bottom, and keep its field in sight.
+    const auto page = PreferencesSearch(params, pageViews(NoIngredientFound()))
+        | frame({.minHeight = 0, .maxHeight = infinity, .alignment = top});
+    return {"Add an ingredient", page};
 }
 
 } // namespace

@@ -61,7 +61,9 @@ View TavloPreferencesIngredients::content(const PreferencesIngredientsParameters
         .onToggleTag = [toggle = params.onTogglePreference](const auto& tag) { callIfSet(toggle, idOf(tag)); },
         .onAddTagTapped = params.onGoToSearch,
     };
-    return collapsibleSection(Localization::preferences().tastesTitle(), params.isExpanded, chips);
+    // A full row of chips is a little wider than the section, and must not push its title out of line.
+    return collapsibleSection(Localization::preferences().tastesTitle(), params.isExpanded,
+        chips | frame({.minWidth = 0, .maxWidth = infinity}));
 }
 
 View TavloPreferencesEquipment::content(const PreferencesEquipmentParameters& params) const {
