@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/PlannerBasket/ExpandableBasketRecipe.h"
+
+namespace tavlo {
+
+struct MealPlannerBasketFooterParamaters {
+    /// Of the band that the list leaves free.
+    double footerHeight = 0;
+    double totalPrice = 0;
+    bool isLoading = false;
+    Action onNavigateToRecap;
+    Action onNavigateToBasket;
+};
+template <class T>
+concept MealPlannerBasketFooterProtocol = Template<T, MealPlannerBasketFooterParamaters>;
+using TypeSafeMealPlannerBasketFooter = Slot<MealPlannerBasketFooterParamaters>;
+
+/// Both go to the footer's template, which chooses what it offers.
+struct MealPlannerBasketActions {
+    Action onNavigateToRecap;
+    Action onNavigateToBasket;
+};
+
+struct MealPlannerBasketParametersProtocol {
+    TypeSafeMealPlannerBasketFooter footer;
+    MealPlannerBasketActions actions;
+};
+
+/// The page that lists the planned recipes, once the plan has gone into the basket.
+struct TAVLO_API MealPlannerBasket {
+    std::shared_ptr<const MealPlannerBasketParametersProtocol> params;
+    std::shared_ptr<const BasketRecipeParametersProtocol> basketRecipesParams;
+    BaseViewsProtocol baseViews;
+    BasketRecipesGridConfig gridConfig;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo

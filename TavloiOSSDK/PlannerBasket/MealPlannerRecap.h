@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/GeneralSlots.h"
+
+namespace tavlo {
+
+struct MealPlannerRecapViewParameters {
+    std::int64_t numberOfMeals = 0;
+    double totalPrice = 0;
+    /// Leaves the planner.
+    Action onTapGesture;
+};
+template <class T>
+concept MealPlannerRecapProtocol = Template<T, MealPlannerRecapViewParameters>;
+using TypeSafeMealPlannerRecap = Slot<MealPlannerRecapViewParameters>;
+
+struct MealPlannerRecapActions {
+    Action onNavigateAwayFromMealPlanner;
+};
+
+struct MealPlannerRecapParametersProtocol {
+    TypeSafeMealPlannerRecap success;
+    TypeSafeBackground background;
+    MealPlannerRecapActions actions;
+};
+
+/// The planner's last page: the number of meals and what they cost. It has no loading or empty state.
+struct TAVLO_API MealPlannerRecap {
+    std::shared_ptr<const MealPlannerRecapParametersProtocol> params;
+
+    View body(Context& context) const;
+};
+
+} // namespace tavlo
