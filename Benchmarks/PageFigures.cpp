@@ -1,4 +1,149 @@
 #include "Benchmarks/PageFigures.h"
+
+#include "Benchmarks/Support/FrameTiming.h"
+#include "Benchmarks/Support/GeneratedCatalogue.h"
+#include "Example/App/App.h"
+#include "Example/Features/Catalog.h"
+#include "Example/Navigation/NavigationView.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "tavlocore/Core.h"
+
+#include <fstream>
+#include <iomanip>
+#include <unistd.h>
+
 namespace benchmarks {
-void writePageFigures(std::ostream&) {}
+namespace {
+
+using namespace example;
+namespace fs = std::filesystem;
+
+constexpr int manyRecipes = 10'000;
+constexpr int fewRecipes = 100;
+/// Fewer than the few recipes fill.
+constexpr int scrolledFrames = 600;
+constexpr int detailsOpened = 30;
+
+void require(const LoadResult& loaded) {
+    if (!loaded) throw std::runtime_error(loaded.error);
+}
+
+/// Each recipe has a picture address of its own, which leads to one of the sample's pictures.
+void loadRecipes(int count, const fs::path& folder) {
+    const fs::directory_iterator samples(fs::path(TAVLO_SAMPLE_CATALOGUE).replace_filename("pictures/recipes"));
+    const std::vector<fs::path> pictures(begin(samples), end(samples));
+    require(loadCatalogueText(generatedCatalogue(count, [&](int recipe) {
+        const auto link = folder / (std::to_string(count) + '-' + std::to_string(recipe) + ".svg");
+        fs::create_symlink(pictures[std::size_t(recipe) % pictures.size()], link);
+        return Url::fromFile(link).string();
+    })));
+}
+
+struct ScrollFigures {
+    double median;
+    double p99;
+    double copyMicroseconds;
+};
+
+/// The app on a phone's screen.
+struct App {
+    OffscreenHost host{{}, phone};
+    std::shared_ptr<Navigation> navigation = launch(startScreens().front());
+
+    App() { show(); }
+
+    explicit App(const PageBuilder& page) {
+        navigation->top().push(page);
+        show();
+    }
+
+    void show() {
+        host.show(NavigationView{navigation});
+        host.settle();
+        host.paintFrame();
+    }
+
+    int idleFrames() { return framesDrawn(host, Seconds(10)); }
+
+    ScrollFigures scroll() {
+        FrameTiming timing(host);
+        timing.measureScrolling(scrolledFrames);
+        return {timing.copiesAt(0.5), timing.copiesAt(0.99), timing.copyMicroseconds()};
+    }
+
+    /// Skims until a card whose picture belongs to recipe `number` of `count`, or a later one, is on screen.
+    void skimTo(int number, int count) {
+        const auto prefix = '/' + std::to_string(count) + '-';
+        const auto isThere = [&](const std::string& name) {
+            const auto start = name.rfind(prefix);
+            return start != std::string::npos && std::stoi(name.substr(start + prefix.size())) >= number;
+        };
+        for (int screens = 0; std::ranges::none_of(host.imageNames(), isThere); ++screens) {
+            if (screens > count) throw std::runtime_error("The results never reach recipe " + std::to_string(number));
+            skim(host);
+        }
+    }
+};
+
+double residentMebibytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// From a tap on a card until its details have nothing more to build, a different recipe each time.
+double openDetailsCopies() {
+    App app(resultsPage);
+    auto& host = app.host;
+    FrameTiming timing(host);
+    for (int opened = 0; opened < detailsOpened; ++opened) {
+        const auto card = host.frame(imageContaining("/recipes/").nth(2 + opened % 2)).center();
+        timing.measure([&] {
+            host.pointerDown(card);
+            host.pointerUp(card);
+            while (host.hasChanges()) {
+                host.buildFrame();
+                host.paintFrame();
+            }
+        });
+        if (!host.shows(Localization::recipeDetails().cooking().localised())) throw std::runtime_error("No details");
+        host.settle();
+        app.navigation->goBack();
+        host.settle();
+        if (opened % 2) host.drag(card, {0, -300});
+        host.paintFrame();
+    }
+    return timing.copiesAt(0.5);
+}
+
+} // namespace
+
+void writePageFigures(std::ostream& out) {
+    const platform::test::TemporaryFolder folder;
+
+    require(loadCatalogue(TAVLO_SAMPLE_CATALOGUE));
+    const double openDetails = openDetailsCopies();
+    const int idleFrames = App().idleFrames();
+
+    loadRecipes(fewRecipes, folder.path());
+    const auto few = App(resultsPage).scroll();
+
+    loadRecipes(manyRecipes, folder.path());
+    App app(resultsPage);
+    app.skimTo(200, manyRecipes);
+    const double residentAtFirst = residentMebibytes();
+    app.skimTo(manyRecipes / 2, manyRecipes);
+    const auto many = app.scroll();
+    app.skimTo(manyRecipes - 1, manyRecipes);
+    const double growth = residentMebibytes() - residentAtFirst;
+
+    out << std::fixed << std::setprecision(2) << "copy_microseconds " << many.copyMicroseconds << '\n'
+        << "scroll_median_copies " << many.median << '\n'
+        << "scroll_p99_copies " << many.p99 << '\n'
+        << "scroll_10000_vs_100 " << many.median / few.median << '\n'
+        << "open_details_copies " << openDetails << '\n'
+        << "rss_growth_mib " << growth << '\n'
+        << "idle_frames " << idleFrames << '\n';
+}
+
 } // namespace benchmarks

@@ -6,4 +6,5 @@ target_link_libraries(TavloKitObjects PUBLIC tavlocore)
 
 add_library(TavloIOSFramework SHARED $<TARGET_OBJECTS:TavloKitObjects>)
 target_link_libraries(TavloIOSFramework PUBLIC tavlocore)
+set_target_properties(TavloIOSFramework PROPERTIES EXPORT_NAME Kit)
 add_library(Tavlo::Kit ALIAS TavloIOSFramework)

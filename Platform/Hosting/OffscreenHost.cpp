@@ -109,6 +109,15 @@ std::vector<std::string> OffscreenHost::imageNames() const {
     return names(tree().rootBox(), &Box::imageName);
 }
 
+std::vector<Rect> OffscreenHost::controlFrames() const {
+    std::vector<Rect> frames;
+    for (const auto* box : activeBoxes(tree().rootBox())) {
+        if (!dynamic_cast<const Control*>(box)) continue;
+        if (const auto visible = box->visibleFrame(); !visible.size.isEmpty()) frames.push_back(visible);
+    }
+    return frames;
+}
+
 Color OffscreenHost::pixel(Point point) {
     paintFrame();
     const auto& window = tree().window;

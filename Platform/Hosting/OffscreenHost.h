@@ -55,6 +55,8 @@ public:
     std::string text(const Query& query) const;
     std::vector<std::string> texts() const;
     std::vector<std::string> imageNames() const;
+    /// The part in sight of each button, field and other view that answers taps.
+    std::vector<Rect> controlFrames() const;
 
     Color pixel(Point point);
     bool savePng(const std::filesystem::path& path);
