@@ -86,9 +86,22 @@ CatalogViewConfig viewConfig(bool hasSubtitle = false) {
     return {
         .mealsInBasketButtonAlignment = bottom,
         .minimumToolbarHeight = 52,
-        .maximumToolbarHeight = hasSubtitle ? 192.0 : 176.0,
+        .maximumToolbarHeight = hasSubtitle ? 200.0 : 176.0,
     };
 }
+
+/// A template of the app's own for two slots: the ready-made panel as a rounded card.
+struct NoRecipes {
+    View content(const CatalogRecipesListNoResultsParameters& params) const {
+        return TavloCatalogRecipesListNoResults().content(params)
+            | frame({.height = 420})
+            | clipRounded(dimension().lCornerRadius);
+    }
+
+    View content(const BaseEmptyParameters& params) const {
+        return content({TavlocoreCatalogContent::favorite, "", params.onOptionalCallback});
+    }
+};
 
 Page categoryPage(const Navigator& navigator, const OptionalText& id, const OptionalText& title,
     const OptionalText& subtitle) {
@@ -101,7 +114,7 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
         .recipeCard = TavloRecipeCard(),
         .recipeCardLoading = TavloRecipeCardLoading(),
         .title = EmptyTitleView(),
-        .noResults = TavloCatalogRecipesListNoResults(),
+        .noResults = NoRecipes(),
         .loading = TavloGeneralLoading(),
     };
     const CatalogResults page({
@@ -119,16 +132,6 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
     return {"Recipes", page};
 }
 
-/// A template of the app's own, made from a ready-made one of another slot.
-struct NoFavorites {
-    View content(const BaseEmptyParameters& params) const {
-        return TavloCatalogRecipesListNoResults().content({
-            .catalogContent = TavlocoreCatalogContent::favorite,
-            .onNoResultsRedirect = params.onOptionalCallback,
-        });
-    }
-};
-
 void likeSomeRecipes() {
     const auto recipes = successData(TavlocoreRecipesPageViewModel().currentState().recipes);
     for (std::size_t index = 0; recipes && index < recipes->size(); index += 4) {
@@ -138,10 +141,10 @@ void likeSomeRecipes() {
 
 } // namespace
 
-CatalogRecipesListGridConfig recipesGrid() {
+CatalogRecipesListGridConfig recipesGrid(double verticalInset) {
     constexpr double narrowestColumn = 180;
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / narrowestColumn));
-    return {columns, {8, 4}, {0, 280}, /*recipeCardFillMaxWidth=*/true};
+    return {columns, {8, verticalInset}, {0, 280}, /*recipeCardFillMaxWidth=*/true};
 }
 
 Page catalogPage(const Navigator& navigator) {
@@ -160,7 +163,7 @@ Page catalogPage(const Navigator& navigator) {
         .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(actions, templates),
         .baseViews = pageViews(),
         .usesPreferences = true,
-        .gridConfig = {1, {8, 0}, {260, 280}, /*recipeCardFillMaxWidth=*/false},
+        .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
         .viewConfig = viewConfig(),
     });
     return {"Recipes", page};
@@ -183,10 +186,10 @@ Page favoritesPage(const Navigator& navigator) {
     };
     const Favorites page({
         .params = std::make_shared<FavoritesParameters>(actions, templates),
-        .baseViews = pageViews(NoFavorites()),
-        .gridConfig = recipesGrid(),
+        .baseViews = pageViews(NoRecipes()),
+        .gridConfig = recipesGrid(6),
     });
-    return {"Liked", page};
+    return {"Liked", page | padding(Edge::top | Edge::horizontal, dimension().mPadding)};
 }
 
 Page filtersPage(const Navigator& navigator, const Filter& filter) {

@@ -6,8 +6,8 @@
 
 namespace example {
 
-/// As many columns of cards as suit the window.
-CatalogRecipesListGridConfig recipesGrid();
+/// As many columns of cards as suit the window. The default inset is for a grid that spaces its rows itself.
+CatalogRecipesListGridConfig recipesGrid(double verticalInset = 2);
 
 Page catalogPage(const Navigator& navigator);
 /// What the catalog's filter lets through: every recipe, until it is narrowed.

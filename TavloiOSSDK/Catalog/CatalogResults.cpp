@@ -6,11 +6,6 @@
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 
 namespace tavlo {
-namespace {
-
-constexpr auto scrollSpace = "catalogResultsScroll";
-
-} // namespace
 
 CatalogResults::CatalogResults(Arguments arguments)
     : arguments_(std::move(arguments))
@@ -45,7 +40,7 @@ View CatalogResults::body(Context& context) const {
         openedPreferences.set(false);
         model->registerListeners();
     };
-    return overBackground(arguments_.baseViews.background, page)
+    return overBackground(arguments_.baseViews.background, page | coordinateSpace(catalogPageSpace))
         | onAppear(start)
         | disposesUnless(openedPreferences, model);
 }
@@ -81,13 +76,14 @@ View CatalogResults::loadedContent(const Binding<double>& currentHeaderHeight) c
         .subtitle = catalogViewModel_->currentState().subtitle,
         .filterInstance = filterInstance_,
     };
-    const auto content = list
-        | fullSize()
-        | gridInsets(gridConfig())
-        | drivesHeaderHeight(currentHeaderHeight, arguments_.viewConfig, scrollSpace);
-    const auto scrollView = ScrollView({.showsIndicators = false}, content) | coordinateSpace(scrollSpace);
     return ZStack(
-        scrollView | fullSize(topLeading),
+        HeaderDrivingScrollView{
+            .content = list | fullSize() | gridInsets(gridConfig()),
+            .showsIndicators = false,
+            .space = "catalogResultsScroll",
+            .viewConfig = arguments_.viewConfig,
+            .currentHeaderHeight = currentHeaderHeight,
+        },
         when(arguments_.showMealsInBasketButton, [&] {
             return floatingMealsButton(arguments_.params, arguments_.viewConfig);
         }));

@@ -7,7 +7,6 @@
 namespace tavlo {
 namespace {
 
-constexpr auto scrollSpace = "catalogViewScroll";
 /// Lets the last row scroll clear of the floating button.
 constexpr double endMargin = 50;
 
@@ -17,8 +16,9 @@ View plannerBanner(const CatalogParametersProtocol& params) {
     return VStack(when(bool(onLaunch), banner, Spacer() | squareFrame(0)));
 }
 
-View safeAreaStrip(double height) {
-    return VStack(Spacer(), tavloColor(TavloColor::white) | frame({.height = height})) | ignoresSafeArea();
+View safeAreaStrip(const GeometryProxy& list) {
+    const auto strip = tavloColor(TavloColor::white) | frame({.height = list.safeAreaInsets.bottom});
+    return VStack(Spacer(), strip) | ignoresSafeArea();
 }
 
 } // namespace
@@ -54,16 +54,18 @@ View CatalogView::body(Context& context) const {
         model->goToCategoriesList();
         filter->clearFilters();
     };
-    return overBackground(arguments_.baseViews.background, page | fullSize()) | onAppear(start);
+    return overBackground(arguments_.baseViews.background, page | fullSize() | coordinateSpace(catalogPageSpace))
+        | onAppear(start);
 }
 
 View CatalogView::loadedContent(const Binding<double>& currentHeaderHeight) const {
-    const auto content = VStack({.spacing = 0}, plannerBanner(arguments_.params), packageList())
-        | drivesHeaderHeight(currentHeaderHeight, arguments_.viewConfig, scrollSpace);
-    const auto list = ScrollView(content) | coordinateSpace(scrollSpace);
-    return ZStack(
-        GeometryReader([list](const auto& page) { return Group(list, safeAreaStrip(page.safeAreaInsets.bottom)); }),
-        floatingMealsButton(arguments_.params, arguments_.viewConfig));
+    const HeaderDrivingScrollView list{
+        .content = VStack({.spacing = 0}, plannerBanner(arguments_.params), packageList()),
+        .space = "catalogViewScroll",
+        .viewConfig = arguments_.viewConfig,
+        .currentHeaderHeight = currentHeaderHeight,
+    };
+    return ZStack(list, GeometryReader(safeAreaStrip), floatingMealsButton(arguments_.params, arguments_.viewConfig));
 }
 
 View CatalogView::packageList() const {

@@ -5,6 +5,18 @@
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
 
 namespace tavlo {
+namespace {
+
+/// What the toolbar gives up comes off the distance that its list can scroll. A short list would be thrown back before
+/// its end could be read, so there the toolbar gives up no more than half of the list's overflow.
+double headerHeight(const Rect& list, double pageHeight, const CatalogViewConfig& viewConfig) {
+    const double maximum = viewConfig.maximumToolbarHeight;
+    const double affordable = std::max(0.0, maximum + list.size.height - pageHeight) / 2;
+    const bool isShort = affordable < maximum - viewConfig.minimumToolbarHeight;
+    return maximum + (isShort ? std::max(list.origin.y, -affordable) : list.origin.y);
+}
+
+} // namespace
 
 View CatalogToolbar::body(Context& context) const {
     const auto preferencesVM = context.observe(PreferencesVM::shared());
@@ -36,14 +48,19 @@ View CatalogToolbar::body(Context& context) const {
     });
 }
 
-Modifier drivesHeaderHeight(Binding<double> height, const CatalogViewConfig& viewConfig, std::string space) {
-    const double maximum = viewConfig.maximumToolbarHeight;
-    return background(GeometryReader([height = std::move(height), maximum, space = std::move(space)](auto geometry) {
-        MainQueue::shared().async([=] {
-            withAnimation([&] { height.set(maximum + geometry.frameIn(space).origin.y); });
+View HeaderDrivingScrollView::body() const {
+    return GeometryReader([self = std::make_shared<const HeaderDrivingScrollView>(*this)](const auto& viewport) {
+        const auto reader = GeometryReader([self, viewport](const GeometryProxy& list) {
+            MainQueue::shared().async([self, viewport, list] {
+                const double pageHeight = viewport.frameIn(catalogPageSpace).maxY();
+                const double height = headerHeight(list.frameIn(self->space), pageHeight, self->viewConfig);
+                withAnimation([&] { self->currentHeaderHeight.set(height); });
+            });
+            return View(Color::clear);
         });
-        return View(Color::clear);
-    }));
+        return ScrollView({.showsIndicators = self->showsIndicators}, self->content | background(reader))
+            | coordinateSpace(self->space);
+    });
 }
 
 Modifier disposesUnless(Binding<bool> openedPreferences, std::shared_ptr<CatalogVM> model) {

@@ -23,9 +23,21 @@ struct CatalogToolbar {
     View body(Context& context) const;
 };
 
-/// For the content of the scroll view named `space`: keeps `height` at the toolbar's maximum less the scrolled
-/// distance. A page must only hand `height` on, or it would be rebuilt at every frame of a scroll.
-Modifier drivesHeaderHeight(Binding<double> height, const CatalogViewConfig& viewConfig, std::string space);
+/// The coordinate space of a page's toolbar and list together.
+inline constexpr auto catalogPageSpace = "catalogPage";
+
+/// The scroll view below a toolbar. It keeps the header's height at the toolbar's maximum less the scrolled distance.
+struct HeaderDrivingScrollView {
+    View content;
+    bool showsIndicators = true;
+    /// The name of its coordinate space.
+    std::string space;
+    CatalogViewConfig viewConfig;
+    /// A page must only hand it on, or it would be rebuilt at every frame of a scroll.
+    Binding<double> currentHeaderHeight;
+
+    View body() const;
+};
 
 /// Stops the model when the view leaves the screen, unless it left for the preferences, whose changes must arrive.
 Modifier disposesUnless(Binding<bool> openedPreferences, std::shared_ptr<CatalogVM> model);
