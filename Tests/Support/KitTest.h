@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Uuid.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "TavloiOSSDK/Kit/Kit.h"
+#include "Tests/Support/Spy.h"
 #include "tavlocore/Core.h"
 #include "tavlocore/CoreScript.h"
 
@@ -24,6 +25,7 @@ protected:
     }
 
     ~KitTest() override {
+        for (const auto& cleanUp : std::exchange(spyCleanups, {})) cleanUp();
         MainQueue::shared().clear();
         resetCore();
         Dimension::sharedInstance() = dimension_;

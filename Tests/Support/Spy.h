@@ -7,12 +7,17 @@
 
 namespace tavlo {
 
+/// Empties the spies, at the end of a test: a record's callbacks may own the spy that keeps it.
+inline std::vector<Action> spyCleanups;
+
 /// A template that shows its name and keeps the records it is given. Copies share them.
 template <class Record>
 class Spy {
 public:
     explicit Spy(std::string name = "spy")
-        : name_(std::move(name)) {}
+        : name_(std::move(name)) {
+        spyCleanups.emplace_back([records = records_] { records->clear(); });
+    }
 
     View content(const Record& params) const {
         records_->push_back(params);
