@@ -73,7 +73,7 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver) {
         .footerHeight = 72,
         .gridConfig = {columns, {8, 6}, {0, 186}, true},
     };
-    return {"Basket", ZStack(basket, handOver)};
+    return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};
 }
 
 /// The list of products as a page of its own.

@@ -129,7 +129,7 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
         .gridConfig = recipesGrid(),
         .viewConfig = viewConfig(subtitle.has_value()),
     });
-    return {"Recipes", page};
+    return {.title = "Recipes", .content = page, .dependsOnWidth = true};
 }
 
 void likeSomeRecipes() {
@@ -189,7 +189,8 @@ Page favoritesPage(const Navigator& navigator) {
         .baseViews = pageViews(NoRecipes()),
         .gridConfig = recipesGrid(6),
     });
-    return {"Liked", page | padding(Edge::top | Edge::horizontal, dimension().mPadding)};
+    const auto content = page | padding(Edge::top | Edge::horizontal, dimension().mPadding);
+    return {.title = "Liked", .content = content, .dependsOnWidth = true};
 }
 
 Page filtersPage(const Navigator& navigator, const Filter& filter) {

@@ -36,6 +36,13 @@ void Navigation::select(Tab tab) {
     stack_ = {visited_.at(tab)};
 }
 
+void Navigation::fitToWindow() {
+    if (!front().page.dependsOnWidth || front().width == Screen::main().size.width) return;
+    objectWillChange();
+    stack_.back() = build(front().builder);
+    if (!canGoBack()) visited_.at(tab_) = front();
+}
+
 std::vector<Navigation::Entry> Navigation::entries() const {
     std::vector<Entry> entries;
     for (const auto& [tab, entry] : visited_) {
@@ -47,7 +54,7 @@ std::vector<Navigation::Entry> Navigation::entries() const {
 
 Navigation::Entry Navigation::build(const PageBuilder& builder) {
     const auto id = nextId_++;
-    return {id, builder(Navigator(weak_from_this(), id))};
+    return {id, builder(Navigator(weak_from_this(), id)), builder, Screen::main().size.width};
 }
 
 std::optional<std::size_t> Navigation::levelOf(std::int64_t page) const {

@@ -24,6 +24,8 @@ struct Page {
     View content;
     /// A page that has its own way back needs no bar.
     bool hasBar = true;
+    /// A grid's measures are fixed when its page is built, so such a page is built anew for another window width.
+    bool dependsOnWidth = false;
 };
 
 using PageBuilder = std::function<Page(const Navigator&)>;
@@ -37,7 +39,7 @@ public:
 
     /// Opens `build(navigator, arguments...)` above this page, in place of whatever is above it now.
     void push(const auto& build, const auto&... arguments) const {
-        pushPage([&](const Navigator& navigator) { return build(navigator, arguments...); });
+        pushPage([=](const Navigator& navigator) { return build(navigator, arguments...); });
     }
 
     /// Opens a page in place of this one.
@@ -76,6 +78,9 @@ public:
     struct Entry {
         std::int64_t id;
         Page page;
+        PageBuilder builder;
+        /// The window's when the page was built.
+        double width;
     };
 
     explicit Navigation(std::map<Tab, PageBuilder> firstPages)
@@ -87,6 +92,9 @@ public:
 
     bool canGoBack() const { return stack_.size() > 1; }
     void goBack() { top().close(); }
+
+    /// Builds the page in front again if it was made for another window width.
+    void fitToWindow();
 
     /// The navigator of the page in front. A tab must have been selected.
     Navigator top() { return {weak_from_this(), stack_.back().id}; }

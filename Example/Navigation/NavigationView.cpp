@@ -54,6 +54,24 @@ View pages(const Navigation& navigation) {
     return ZStack(ForEach(navigation.entries(), &Navigation::Entry::id, page)) | clipped();
 }
 
+/// Fits the page in front to the window, once that has kept its width for a moment.
+struct WidthWatcher {
+    std::weak_ptr<Navigation> navigation;
+    std::int64_t front;
+
+    View body(Context& context) const {
+        const auto pending = context.state(Cancellable());
+        const auto fit = [navigation = navigation] {
+            if (const auto alive = navigation.lock()) alive->fitToWindow();
+        };
+        const auto fitSoon = [pending, fit] {
+            pending.set(Cancellable([work = MainQueue::shared().asyncAfter(Seconds(0.15), fit)] { work.cancel(); }));
+        };
+        const auto watch = [fitSoon](const auto& window) { return EmptyView() | onChange(window.size.width, fitSoon); };
+        return GeometryReader(watch) | onChange(front, fit);
+    }
+};
+
 } // namespace
 
 View NavigationView::body(Context& context) const {
@@ -66,7 +84,7 @@ View NavigationView::body(Context& context) const {
         when(navigation->canGoBack() && page.hasBar && !isBarHidden.get(), navigationBar(page.title, goBack)),
         pages(*navigation) | navigationBarState(isBarHidden),
         when(!navigation->canGoBack(), tabBar(navigation)));
-    return screen | onEscape(goBack);
+    return screen | background(WidthWatcher{navigation, navigation->front().id}) | onEscape(goBack);
 }
 
 } // namespace example
