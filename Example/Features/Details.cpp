@@ -15,6 +15,8 @@
 #include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsSponsor.h"
 #include "TavloiOSSDK/RecipeDetails/SponsorDetails.h"
 
+#include <algorithm>
+
 namespace example {
 namespace {
 
@@ -78,19 +80,28 @@ Page cookingPage(const Navigator& navigator, const std::string& recipeId) {
     return detailsPage(navigator, recipeId, templates, /*isForMealPlanner=*/false);
 }
 
-auto opensFirstRecipe(auto page) {
-    return [page](Navigation& navigation) {
-        if (const auto recipes = sampleRecipes(); !recipes.empty()) navigation.top().push(page, recipes.front()->id);
-    };
+/// Null when there is none.
+Ref<TavlocoreRecipe> firstRecipe(bool isSponsored) {
+    const auto recipes = sampleRecipes();
+    const auto found = std::ranges::find(recipes, isSponsored, &TavlocoreRecipe::isSponsored);
+    return found == recipes.end() ? nullptr : *found;
 }
 
-void openFirstSponsor(Navigation& navigation) {
-    for (const auto& recipe : sampleRecipes()) {
-        if (!recipe->isSponsored) continue;
-        navigation.top().push(recipeDetailsPage, recipe->id);
-        navigation.top().push(sponsorPage, recipe->relationships->sponsors->data.front());
-        return;
-    }
+void openDetails(Navigation& navigation) {
+    const auto recipes = sampleRecipes();
+    if (!recipes.empty()) navigation.top().push(recipeDetailsPage, recipes.front()->id);
+}
+
+void openCooking(Navigation& navigation) {
+    // Without a banner, more of the tab is in sight.
+    if (const auto recipe = firstRecipe(/*isSponsored=*/false)) navigation.top().push(cookingPage, recipe->id);
+}
+
+void openSponsor(Navigation& navigation) {
+    const auto recipe = firstRecipe(/*isSponsored=*/true);
+    if (!recipe) return;
+    navigation.top().push(recipeDetailsPage, recipe->id);
+    navigation.top().push(sponsorPage, recipe->relationships->sponsors->data.front());
 }
 
 } // namespace
@@ -105,9 +116,9 @@ Page plannedRecipePage(const Navigator& navigator, const std::string& recipeId) 
 
 StartScreens detailsScreens() {
     return {
-        {"details", opensFirstRecipe(recipeDetailsPage)},
-        {"details-cooking", opensFirstRecipe(cookingPage)},
-        {"sponsor", openFirstSponsor},
+        {"details", openDetails},
+        {"details-cooking", openCooking},
+        {"sponsor", openSponsor},
     };
 }
 

@@ -52,7 +52,7 @@ View TavloRecipeDetailsAddedProductView::content(const RecipeDetailsAddedProduct
         headerBand(data, /*isInBasket=*/true),
         productLine(data, params.onChangeProduct),
         priceLine(data, counter),
-        Spacer(),
+        Spacer(0), // The line of shared recipes needs all the height that is left.
         TavloProductBase::showNumberOfSharedRecipes(data.numberOfOtherRecipesSharingThisIngredient));
     return card(TavloColor::primary, lines);
 }
