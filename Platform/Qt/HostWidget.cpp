@@ -30,6 +30,8 @@ struct HostWidget::Implementation {
     void drawFrame() {
         fitHost();
         host.buildFrame();
+        // A page that fills itself as it appears would otherwise flash its loading content for one frame.
+        if (host.hasChanges()) host.buildFrame();
         const double point = 1 / widget.devicePixelRatio();
         for (const auto& area : host.paintFrame()) {
             const QRectF inPoints(area.left * point, area.top * point, area.width() * point, area.height() * point);

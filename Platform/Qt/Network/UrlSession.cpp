@@ -40,7 +40,7 @@ class UrlSession::Implementation {
 public:
     void load(const Url& url, const Waiter& waiter) {
         const std::scoped_lock lock(mutex_);
-        if (const auto* const picture = cache_.object(url.string())) return deliver(waiter, *picture);
+        if (const auto picture = known(url.string())) return deliver(waiter, picture);
 
         auto& [job, waiters] = loads_[url.string()];
         waiters.push_back(waiter);
@@ -74,6 +74,20 @@ private:
         std::vector<Waiter> waiters;
     };
 
+    /// Null unless the picture is in the cache, or has left it and is still held by somebody.
+    PictureRef known(const std::string& address) {
+        if (const auto* const picture = cache_.object(address)) return *picture;
+        const auto held = handedOut_.find(address);
+        return held == handedOut_.end() ? nullptr : held->second.lock();
+    }
+
+    void remember(const std::string& address, const PictureRef& picture) {
+        const auto bytes = qsizetype(static_cast<const QtPicture&>(*picture).byteCount());
+        cache_.insert(address, new PictureRef(picture), bytes + bytesPerEntry);
+        std::erase_if(handedOut_, [](const auto& entry) { return entry.second.expired(); });
+        handedOut_[address] = picture;
+    }
+
     /// The threads must end while Qt is whole: with the application object or, should that outlast `main`, with the
     /// main thread's own variables, which go before any static one.
     PictureLoader& loader() {
@@ -90,15 +104,13 @@ private:
         const std::scoped_lock lock(mutex_);
         loads_.clear();
         cache_.clear();
+        handedOut_.clear();
     }
 
     void finish(const PictureLoader::Job& job, const PictureRef& picture) {
         const std::scoped_lock lock(mutex_);
         if (job.isCancelled) return;
-        if (picture) {
-            const auto bytes = qsizetype(static_cast<const QtPicture&>(*picture).byteCount());
-            cache_.insert(job.url.string(), new PictureRef(picture), bytes + bytesPerEntry);
-        }
+        if (picture) remember(job.url.string(), picture);
         const auto load = loads_.extract(job.url.string());
         for (const auto& waiter : load.mapped().waiters) deliver(waiter, picture);
         loadEnded_.notify_all();
@@ -108,6 +120,7 @@ private:
     std::condition_variable loadEnded_;
     std::unordered_map<std::string, Load> loads_;
     QCache<std::string, PictureRef> cache_{cacheBytes};
+    std::unordered_map<std::string, PictureRef::weak_type> handedOut_;
     /// These two belong to the main thread.
     std::optional<PictureLoader> loader_;
     Downloader::Id jobCount_ = 0;

@@ -95,13 +95,16 @@ TEST_F(UrlSessionTest, ACancelledLoadDeliversNothing) {
     EXPECT_THAT(answers, testing::IsEmpty());
 }
 
-TEST_F(UrlSessionTest, TheCacheLetsGoOfOldPictures) {
+TEST_F(UrlSessionTest, TheCacheLetsGoOfOldPicturesButFindsThoseStillHeld) {
     const auto file = Url::fromFile(folder.write("large.png", redBitmap(800, 600))).string();
+    const auto heldUrl = Url::parse(file + "?held").value();
+    const auto held = load(heldUrl);
     const std::weak_ptr first = load(Url::parse(file).value());
     answers.clear();
     EXPECT_FALSE(first.expired());
     for (int index = 0; index < 20; ++index) load(Url::parse(file + "?" + std::to_string(index)).value());
     EXPECT_TRUE(first.expired());
+    EXPECT_EQ(load(heldUrl), held);
 }
 
 TEST_F(UrlSessionTest, TheProgramEndsCleanlyAmidLoads) {
