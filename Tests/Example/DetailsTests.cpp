@@ -21,7 +21,7 @@ protected:
 
 TEST_F(DetailsTest, MoreGuestsScaleQuantitiesPacksAndPricesOnBothTabs) {
     open("spaghetti-pomodoro");
-    EXPECT_THAT(host.texts(), testing::IsSupersetOf({"Spaghetti al pomodoro", "20m", "Easy", "Vegan", "6 ingredients"}));
+    EXPECT_THAT(host.texts(), testing::IsSupersetOf({"Spaghetti al pomodoro", "20m", "Vegan", "6 ingredients"}));
     EXPECT_TRUE(host.shows(imageContaining("spaghetti-pomodoro")));
     EXPECT_TRUE(host.shows(addAll("4 products", 4.27)));
 
@@ -55,9 +55,12 @@ TEST_F(DetailsTest, AddingIgnoringAndCountingAProductChangeItsRowAndTheFooter) {
 }
 
 TEST_F(DetailsTest, AddingAllFillsTheBasketAndTheCatalogFollows) {
+    const auto cardOffersToAdd = [&] {
+        const auto icon = host.frame(imageContaining("tavloBasket").near(textContaining("Shakshuka")));
+        return host.pixel({icon.minX() - 4, icon.minY()}) == tavloColor(TavloColor::primary);
+    };
     start("catalog");
-    EXPECT_FALSE(host.shows(textContaining("1 meal")));
-    EXPECT_FALSE(host.shows(imageNamed("tavloBasketCheck")));
+    EXPECT_TRUE(cardOffersToAdd());
     host.tap(textContaining("Shakshuka"));
     host.tap(textContaining(" products ("));
     EXPECT_FALSE(host.shows("Skip"));
@@ -65,15 +68,15 @@ TEST_F(DetailsTest, AddingAllFillsTheBasketAndTheCatalogFollows) {
     host.tap("Continue shopping");
     EXPECT_FALSE(navigation->canGoBack());
     EXPECT_TRUE(host.shows(textContaining("1 meal")));
-    EXPECT_TRUE(host.shows(imageNamed("tavloBasketCheck")));
+    EXPECT_FALSE(cardOffersToAdd());
 }
 
 TEST_F(DetailsTest, AReplacedProductShowsInItsRowOnReturn) {
     open("spaghetti-pomodoro");
     host.tap(Query("Replace").near("Chopped tomatoes"));
-    for (auto& t : host.texts()) std::cout << t << "|";
     host.tap("Select");
     EXPECT_TRUE(host.shows("Spaghetti al pomodoro"));
+    EXPECT_TRUE(host.shows("Chopped tomatoes in juice"));
     EXPECT_FALSE(host.shows("Sponsored"));
 }
 

@@ -103,7 +103,8 @@ TEST_F(RecipeDetailsTest, OnlyAPendingProductChangeKeepsTheModelRunning) {
         host.show(page() | covered(isCovered));
         return script.takeCallsTo<Details>();
     };
-    EXPECT_THAT(cover(false), ElementsAre("DynamicRecipeDetail.viewDidAppear", "DynamicRecipeDetail.SetRecipeId(soup, 0)"));
+    EXPECT_THAT(cover(false),
+        ElementsAre("DynamicRecipeDetail.viewDidAppear", "DynamicRecipeDetail.SetRecipeId(soup, 0)"));
     EXPECT_THAT(host.texts(), ElementsAre("background", "loading"));
     core().uiState.send({{successWith(soup())}});
     EXPECT_THAT(cover(false), IsEmpty());
@@ -303,8 +304,9 @@ TEST_F(RecipeDetailsTest, TheFooterWaitsForItsStateAndAsksForAPriceOnlyWhenTheGu
     const auto calls = [&] { return script.takeCallsTo<Footer, Pricing>(); };
     open();
     EXPECT_FALSE(host.shows("footer"));
-    EXPECT_THAT(calls(), ElementsAre("RecipePricing.setRecipeRecipeId(soup, 4)",
-                             "DynamicRecipeDetailFooter.registerListeners", "RecipePricing.registerListeners"));
+    EXPECT_THAT(calls(),
+        ElementsAre("RecipePricing.setRecipeRecipeId(soup, 4)", "DynamicRecipeDetailFooter.registerListeners",
+            "RecipePricing.registerListeners"));
 
     tellFooter({.guests = 6});
     EXPECT_EQ(footer.last().numberOfGuests, 6);

@@ -57,7 +57,9 @@ TEST_F(SponsorDetailsTest, DrawsEveryKindOfBlockByPosition) {
     const auto film = host.frame(imageNamed(video));
     EXPECT_EQ(film, (Rect{{10, host.frame("small_text").maxY() + 2 * 256}, {370, 240}}));
 
-    const auto middleOfPicture = [&](std::size_t index) { return host.frame(imageNamed(picture).nth(index)).center().y; };
+    const auto middleOfPicture = [&](std::size_t index) {
+        return host.frame(imageNamed(picture).nth(index)).center().y;
+    };
     EXPECT_EQ(middleOfPicture(2), film.maxY() + 123);
     EXPECT_EQ(host.frame("image_and_text").minY(), middleOfPicture(2) + 123 + 8);
     EXPECT_NEAR(host.frame("image_with_text").center().y, middleOfPicture(3), 1);
