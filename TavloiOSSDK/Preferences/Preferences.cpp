@@ -60,9 +60,9 @@ struct Sections {
 
 View successContent(const std::shared_ptr<const PreferencesParametersProtocol>& params, const PreferencesVM& model) {
     const auto callThenClose = [&](void (CoreModel::*command)()) {
-        return [params, command] {
+        return [command, onClosed = params->actions.onClosed] {
             (core().*command)();
-            callIfSet(params->actions.onClosed);
+            callIfSet(onClosed);
         };
     };
     return VStack({.spacing = 0},

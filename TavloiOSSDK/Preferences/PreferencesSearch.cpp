@@ -32,10 +32,10 @@ View PreferencesSearch::body(Context& context) const {
 View PreferencesSearch::suggestions(const Binding<bool>& buttonPressed) const {
     const auto row = [params = params_, buttonPressed, isPressed = buttonPressed.get()](const Ref<TavlocoreTag>& tag) {
         if (!tag->attributes) return EmptyView();
-        const auto add = [params, buttonPressed, tag] {
+        const auto add = [buttonPressed, tag, onClosed = params->actions.onClosed] {
             buttonPressed.set(true);
             PreferencesVM::shared()->preferencesViewModelInstance->addIngredientPreferenceTag(tag);
-            callIfSet(params->actions.onClosed);
+            callIfSet(onClosed);
         };
         return params->tagButton.content({
             .buttonText = tag->attributes->name,
