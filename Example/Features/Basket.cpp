@@ -19,9 +19,30 @@
 namespace example {
 namespace {
 
-/// The ready-made empty view is taller than the room that a small screen leaves it.
+constexpr double footerHeight = 72;
+
+/// The ready-made card needs a phone of ordinary width. On a narrower one it is drawn smaller as a whole.
+struct FittingMealCard {
+    View content(const MyMealRecipeCardParameters& params) const {
+        constexpr double leastWidth = 359;
+        const auto size = params.recipeCardDimensions;
+        const auto card = TavloMyMealRecipeCard().content(params);
+        if (size.width >= leastWidth) return card;
+        const double scale = size.width / leastWidth;
+        return card
+            | frame({.width = leastWidth})
+            | scaleEffect(scale)
+            | frame({.width = size.width, .height = size.height * scale});
+    }
+};
+
+/// The ready-made empty view is taller than the room that a small screen leaves it. It scrolls, and reaches behind
+/// the footer, which is blank while the basket is empty.
 struct ScrollingEmpty {
-    View content(const BaseEmptyParameters& params) const { return ScrollView(TavloMyMealsEmpty().content(params)); }
+    View content(const BaseEmptyParameters& params) const {
+        return ScrollView(TavloMyMealsEmpty().content(params) | padding(Edge::bottom, footerHeight))
+            | padding(Edge::bottom, -footerHeight);
+    }
 };
 
 Page basketEntryPage(const Navigator& navigator, const std::optional<std::string>& basketEntryId) {
@@ -37,7 +58,7 @@ auto mealsParameters(const Navigator& navigator) {
     const MyMealsViewOptions viewOptions{
         .title = EmptyTitleView(),
         .itemSelectorCTA = EmptyButtonView(),
-        .recipeCard = TavloMyMealRecipeCard(),
+        .recipeCard = FittingMealCard(),
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
     return std::make_shared<MyMealsParameters>(actions, viewOptions);
@@ -70,7 +91,7 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver) {
         .myMealsBaseViews = pageViews(ScrollingEmpty()),
         .myProductsParams = productsParameters(navigator),
         .myProductsBaseViews = pageViews(ScrollingEmpty()),
-        .footerHeight = 72,
+        .footerHeight = footerHeight,
         .gridConfig = {columns, {8, 6}, {0, 186}, true},
     };
     return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};

@@ -9,9 +9,13 @@
 #include "TavloUIiOSSDK/Kit/ProductCapsules.h"
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/MealPlannerCTAParameters.h"
+#include "TavloUIiOSSDK/Parameters/MyBasket/BasketTagParameters.h"
+#include "TavloUIiOSSDK/Parameters/MyBasket/StoreLocatorButtonParameters.h"
 #include "TavloUIiOSSDK/Parameters/RecipeCard/PriceParameters.h"
 #include "TavloUIiOSSDK/Parameters/RecipeCard/RecipeCarouselParameters.h"
 #include "TavloUIiOSSDK/Templates/Catalog/TavloMealPlannerCallToAction.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/BasketTagTemplates.h"
+#include "TavloUIiOSSDK/Templates/MyBasket/TavloStoreLocatorButton.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 
@@ -55,6 +59,24 @@ View productSheet(const Product& product) {
             IngredientUnitBubble{product.pack},
             TavloProductBase::productPrice(currencyFormatted(product.price))));
     return sheet | padding(Edge::horizontal, margin);
+}
+
+/// The recipes in the basket that use the product.
+View basketTag(const Navigator& navigator, const Product& product) {
+    const auto params = std::make_shared<BasketTagParameters>(
+        BasketTagActions{.onShowRecipeDetails = navigator.opens(recipeDetailsPage)},
+        BasketTagViewOptions{.title = TavloBasketTagItem()});
+    return BasketTag(params, componentViews(), product.id, Axes::horizontal) | padding(Edge::horizontal, margin);
+}
+
+Page storesPage(const Navigator& /*navigator*/) {
+    return {"Stores", caption("The sample shop has only one store.")};
+}
+
+View storeLocator(const Navigator& navigator) {
+    return StoreLocatorButton(std::make_shared<StoreLocatorButtonParameters>(
+        StoreLocatorButtonViewOptions{.callToAction = TavloStoreLocatorButton()},
+        StoreLocatorButtonActions{.changeStore = navigator.opens(storesPage)}));
 }
 
 View suggestions(const Navigator& navigator, const Product& product) {
@@ -122,14 +144,15 @@ View plannerBanner(const Navigator& navigator) {
 
 Page storePage(const Navigator& navigator) {
     const auto sections = VStack({.alignment = leading, .spacing = 16},
-        productSheet(tomatoes),
+        VStack({.alignment = leading, .spacing = 0}, productSheet(tomatoes), basketTag(navigator, tomatoes)),
         Divider(),
         heading("Cook with it"),
         suggestions(navigator, tomatoes),
         heading("Tonight's pick"),
         featuredRecipe(navigator, tomatoes.featuredRecipeId),
         plannerBanner(navigator));
-    return {"Store", ScrollView(sections | padding(Edge::vertical, margin))};
+    const auto shelf = ScrollView(sections | padding(Edge::vertical, margin));
+    return {"Store", VStack({.spacing = 0}, storeLocator(navigator), shelf)};
 }
 
 StartScreens componentsScreens() {
