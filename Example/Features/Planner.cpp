@@ -1,12 +1,105 @@
 #include "Example/Features/Planner.h"
 
-namespace example {
+#include "Example/App/BaseViews.h"
+#include "Example/App/SamplePlan.h"
+#include "Example/Features/Catalog.h"
+#include "Example/Features/Details.h"
+#include "Example/Features/PlannerBasket.h"
+#include "TavloUIiOSSDK/Parameters/MealPlanner/MealPlannerFormParameters.h"
+#include "TavloUIiOSSDK/Parameters/MealPlanner/MealPlannerRecipePickerParameters.h"
+#include "TavloUIiOSSDK/Parameters/MealPlanner/MealPlannerResultsParameters.h"
+#include "TavloUIiOSSDK/Templates/Catalog/TavloCatalogRecipesListNoResults.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/PickerTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/ResultsTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerForm.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerRecipeCard.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerResultsToolbar.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerStickyFooter.h"
+#include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 
-Page plannerPage(const Navigator&) {
-    return {};
+namespace example {
+namespace {
+
+BasePageViewParameters plannerViews() {
+    return {TavloMealPlannerLoading(), TavloMealPlannerRecipePickerEmpty(), TavloGeneralBackground()};
 }
+
+Page pickerPage(const Navigator& navigator, std::int64_t slotIndex) {
+    const MealPlannerRecipePickerActions actions{
+        .onShowRecipeDetails = navigator.opens(plannedRecipePage),
+        .onSelectRecipeForMealPlanner = navigator.closes(),
+        .onOpenFiltersOptions = navigator.opens(filtersPage),
+    };
+    const MealPlannerRecipePickerViewOptions viewOptions{
+        .search = TavloMealPlannerSearch(),
+        .noResults = TavloCatalogRecipesListNoResults(),
+        .recipeCard = TavloRecipeCard(),
+        .recipeCardLoading = TavloRecipeCardLoading(),
+    };
+    const MealPlannerRecipePicker picker({
+        .params = std::make_shared<MealPlannerRecipePickerParameters>(actions, viewOptions),
+        .baseViews = plannerViews(),
+        .gridConfig = recipesGrid(),
+        .indexOfReplacedRecipe = slotIndex,
+    });
+    return {.title = "Choose a meal", .content = picker};
+}
+
+Page planPage(const Navigator& navigator) {
+    const MealPlannerResultsActions actions{
+        .onShowRecipeDetails = navigator.opens(plannedRecipePage),
+        .onOpenReplaceRecipe = navigator.opens(pickerPage),
+        .onNavigateToBasket = navigator.opens(plannerBasketPage),
+    };
+    const MealPlannerResultsViewOptions viewOptions{
+        .toolbar = TavloMealPlannerResultsToolbar(),
+        .footer = TavloMealPlannerStickyFooter(),
+        .recipeCard = TavloMealPlannerRecipeCard(),
+        .recipeCardLoading = TavloMealPlannerRecipeCardLoading(),
+        .placeholder = TavloMealPlannerRecipePlaceholder(),
+        .emptyResults = TavloMealPlannerResultsEmpty(),
+    };
+    const Size cardSize{Screen::main().size.width, 175};
+    const MealPlannerResults results{
+        .params = std::make_shared<MealPlannerResultsParameters>(actions, viewOptions),
+        .baseViews = plannerViews(),
+        .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = cardSize, .heightOfFooter = 98},
+    };
+    return {.title = "My meal plan", .content = results};
+}
+
+void openPlan(Navigation& navigation) {
+    makeSamplePlan();
+    navigation.top().push(plannerPage);
+    navigation.top().push(planPage);
+}
+
+void openPicker(Navigation& navigation) {
+    openPlan(navigation);
+    navigation.top().push(pickerPage, 0);
+}
+
+} // namespace
+
+Page plannerPage(const Navigator& navigator) {
+    // The results page reads the plan from the core, so the recipe ids are of no use here.
+    const MealPlannerFormActions actions{
+        .onNavigateToMealPlannerResults = [navigator](const auto& /*recipeIds*/) { navigator.push(planPage); },
+    };
+    const MealPlannerFormViewOptions viewOptions{.form = TavloMealPlannerForm()};
+    const MealPlannerForm form{
+        .params = std::make_shared<MealPlannerFormParameters>(actions, viewOptions),
+        .baseViews = plannerViews(),
+    };
+    return {.title = Localization::myBudget().myBudget().localised(), .content = form};
+}
+
 StartScreens plannerScreens() {
-    return {};
+    return {
+        {"planner", [](Navigation& navigation) { navigation.top().push(plannerPage); }},
+        {"planner-results", openPlan},
+        {"planner-picker", openPicker},
+    };
 }
 
 } // namespace example

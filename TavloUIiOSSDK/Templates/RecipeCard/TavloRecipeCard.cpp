@@ -1,10 +1,10 @@
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
+#include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/PriceViews.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/RecipeFacts.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloAddAllToBasketCTA.h"
-#include "TavloiOSSDK/RecipeCard/LikeButton.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
 namespace tavlo::ui {
@@ -46,15 +46,7 @@ View sponsorLogo(const Url& address) {
 View topRow(const TavlocoreRecipe& recipe) {
     return HStack(
         ifPresent(logoAddress(recipe), [](const Url& address) { return Group(sponsorLogo(address), Spacer()); }),
-        LikeButton{{
-            .recipeId = recipe.id,
-            .likedIcon = tavloIcon(TavloIcons::heartFilled),
-            .unlikedIcon = tavloIcon(TavloIcons::heart),
-            .iconSize = {26, 26},
-            .backgroundSize = {40, 40},
-            .backgroundColor = tavloColor(TavloColor::white),
-            .backgroundShape = Circle(),
-        }});
+        heartButton(recipe.id));
 }
 
 View titleRow(const CatalogRecipeCardParameters& params) {

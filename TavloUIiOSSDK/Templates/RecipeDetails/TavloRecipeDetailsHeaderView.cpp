@@ -1,7 +1,7 @@
 #include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsHeaderView.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloiOSSDK/RecipeCard/LikeButton.h"
+#include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 
 namespace tavlo::ui {
 namespace {
@@ -29,20 +29,6 @@ View closeButton(Action onClosed) {
         | padding();
 }
 
-View likeButton(const std::string& recipeId) {
-    const LikeButtonInfo info{
-        .recipeId = recipeId,
-        .likedIcon = tavloIcon(TavloIcons::heartFilled),
-        .unlikedIcon = tavloIcon(TavloIcons::heart),
-        .iconSize = {26, 26},
-        .backgroundSize = {40, 40},
-        .iconColor = std::nullopt,
-        .backgroundColor = tavloColor(TavloColor::white),
-        .backgroundShape = Circle(),
-    };
-    return LikeButton{info} | padding(16);
-}
-
 /// It only asks for another number, and leaves it to the page to show it.
 struct RecipeDetailsGuestCount {
     std::int64_t currentGuests = 0;
@@ -68,7 +54,7 @@ struct RecipeDetailsGuestCount {
 
 View pictureBlock(const RecipeDetailsHeaderParameters& params) {
     const auto controls = VStack({.alignment = leading, .spacing = 0},
-        HStack(closeButton(params.onRecipeDetailsClosed), Spacer(), likeButton(params.recipeId)),
+        HStack(closeButton(params.onRecipeDetailsClosed), Spacer(), heartButton(params.recipeId) | padding(16)),
         Spacer(),
         when(!params.isForMealPlanner, RecipeDetailsGuestCount{params.currentGuests, params.onUpdateGuests}));
     return controls

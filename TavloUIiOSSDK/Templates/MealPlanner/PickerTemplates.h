@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TavloiOSSDK/Kit/GeneralSlots.h"
+
+namespace tavlo::ui {
+
+/// A search field with a placeholder of its own, beside a filters button that calls `onApply`.
+struct TAVLO_API TavloMealPlannerSearch {
+    View content(const SearchParameters& params) const;
+};
+
+/// Says that no recipe was found, and offers no way on.
+struct TAVLO_API TavloMealPlannerRecipePickerEmpty {
+    View content(const BaseEmptyParameters& params) const;
+};
+
+} // namespace tavlo::ui

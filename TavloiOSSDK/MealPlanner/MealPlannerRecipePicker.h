@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
+#include "TavloiOSSDK/Catalog/CatalogRecipesListNoResults.h"
+#include "TavloiOSSDK/Kit/BaseViews.h"
+#include "TavloiOSSDK/RecipeCard/CatalogRecipeCardSlot.h"
+#include "tavlocore/ViewModels/FilterViewModel.h"
+
+namespace tavlo {
+
+struct MealPlannerRecipePickerActions {
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    /// The shopper is done: a recipe has been sent to the core, or the no-results template leads away.
+    Action onSelectRecipeForMealPlanner;
+    /// The host opens `Filters` over this instance.
+    std::function<void(const std::shared_ptr<TavlocoreFilterInstance>&)> onOpenFiltersOptions;
+};
+
+struct MealPlannerRecipePickerParametersProtocol {
+    TypeSafeSearch search;
+    TypeSafeCatalogRecipesListNoResults noResults;
+    TypeSafeCatalogRecipeCard recipeCard;
+    TypeSafeRecipeCardLoading recipeCardLoading;
+    MealPlannerRecipePickerActions actions;
+};
+
+/// The recipes that could fill one slot of the plan, to search, filter and pick from.
+/// Its filters are cleared whenever it leaves the screen for anything but the filters page.
+class TAVLO_API MealPlannerRecipePicker {
+public:
+    struct Arguments {
+        std::shared_ptr<const MealPlannerRecipePickerParametersProtocol> params;
+        /// `params->noResults` takes the place of the empty template.
+        BaseViewsProtocol baseViews;
+        CatalogRecipesListGridConfig gridConfig;
+        /// As the results page gave it.
+        std::int64_t indexOfReplacedRecipe = 0;
+    };
+
+    explicit MealPlannerRecipePicker(Arguments arguments);
+
+    View body(Context& context) const;
+
+private:
+    Arguments arguments_;
+    std::shared_ptr<TavlocoreFilterInstance> filterInstance_;
+};
+
+} // namespace tavlo
