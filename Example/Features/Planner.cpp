@@ -2,6 +2,7 @@
 
 #include "Example/App/BaseViews.h"
 #include "Example/App/SamplePlan.h"
+#include "Example/App/ShrunkToFit.h"
 #include "Example/Features/Catalog.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/PlannerBasket.h"
@@ -46,14 +47,15 @@ Page pickerPage(const Navigator& navigator, std::int64_t slotIndex) {
 }
 
 Page planPage(const Navigator& navigator) {
+    constexpr double footerHeight = 98;
     const MealPlannerResultsActions actions{
         .onShowRecipeDetails = navigator.opens(plannedRecipePage),
         .onOpenReplaceRecipe = navigator.opens(pickerPage),
         .onNavigateToBasket = navigator.opens(plannerBasketPage),
     };
     const MealPlannerResultsViewOptions viewOptions{
-        .toolbar = TavloMealPlannerResultsToolbar(),
-        .footer = TavloMealPlannerStickyFooter(),
+        .toolbar = ShrunkToFit<TavloMealPlannerResultsToolbar>{.naturalSize = {358, 50}},
+        .footer = ShrunkToFit<TavloMealPlannerStickyFooter>{.naturalSize = {386, footerHeight}},
         .recipeCard = TavloMealPlannerRecipeCard(),
         .recipeCardLoading = TavloMealPlannerRecipeCardLoading(),
         .placeholder = TavloMealPlannerRecipePlaceholder(),
@@ -63,7 +65,7 @@ Page planPage(const Navigator& navigator) {
     const MealPlannerResults results{
         .params = std::make_shared<MealPlannerResultsParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
-        .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = cardSize, .heightOfFooter = 98},
+        .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = cardSize, .heightOfFooter = footerHeight},
     };
     return {.title = "My meal plan", .content = results};
 }

@@ -16,13 +16,12 @@ struct MealPlannerSubmitCTA {
             | padding(dimension().lPadding)
             | foregroundColor(TavloColor::lighterGray);
         const auto submit = [action = onButtonAction] { withAnimation(action); };
-        return VStack(
-            Button(submit, when(isLoading, submitProgress, title))
+        return Button(submit, when(isLoading, submitProgress, title))
             | fullWidth()
             | frame({.height = controlHeight})
             | background(TavloColor::primary)
             | clipRounded(dimension().buttonCornerRadius)
-            | roundedOutline(TavloColor::primary, dimension().buttonCornerRadius));
+            | roundedOutline(TavloColor::primary, dimension().buttonCornerRadius);
     }
 };
 

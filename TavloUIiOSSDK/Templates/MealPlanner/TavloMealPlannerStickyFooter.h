@@ -6,7 +6,7 @@
 namespace tavlo::ui {
 
 /// How much of the budget the meals take, above the button that adds them to the basket.
-/// Its bar is 250 points long, so with the amount it needs a width of about 375.
+/// Its bar is 250 points long, so with the amount it needs a width of about 385.
 struct TAVLO_API TavloMealPlannerStickyFooter {
     View content(const MealPlannerResultsFooterParameters& params) const;
 };

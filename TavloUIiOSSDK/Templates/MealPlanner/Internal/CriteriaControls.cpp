@@ -8,7 +8,10 @@ namespace {
 struct Currency {
     std::string currency;
 
-    View body() const { return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding); }
+    /// Never cut short: in the toolbar, the field beside it gives way.
+    View body() const {
+        return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding) | fixedSize();
+    }
 };
 
 struct Budget {

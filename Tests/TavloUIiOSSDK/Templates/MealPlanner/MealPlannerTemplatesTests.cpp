@@ -1,0 +1,130 @@
+#include "TavloUIiOSSDK/Templates/MealPlanner/PickerTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/ResultsTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerRecipeCard.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerResultsToolbar.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerStickyFooter.h"
+#include "TavloiOSSDK/Kit/FakeRecipe.h"
+#include "TavloiOSSDK/ViewModels/RecordExtensions.h"
+#include "Tests/Support/KitTest.h"
+
+namespace tavlo::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MealPlannerTemplatesTest : public KitTest {
+protected:
+    /// Shows the template at the top of the window.
+    template <class Record>
+    void show(const Slot<Record>& slot, Record params) {
+        host.show(slot.content(std::move(params)) | fullSize(top));
+    }
+
+    void tapOn(const Query& query) { host.tapAt(host.frame(query).center()); }
+
+    bool isColored(Point point, TavloColor color) { return host.pixel(point) == tavloColor(color); }
+
+    OffscreenHost host;
+};
+
+TEST_F(MealPlannerTemplatesTest, TheBarShowsTheShareSpentAndAnyExcess) {
+    const struct {
+        double spent;
+        double budget;
+        double filled;
+        bool isOver;
+    } cases[] = {{0, 50, 0, false}, {30, 50, 150, false}, {50, 50, 250, false}, {60, 50, 250, true}, {5, 0, 0, true}};
+
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.spent << " of " << row.budget);
+        show<MealPlannerResultsFooterParameters>(TavloMealPlannerStickyFooter(), {
+                                                                                     .mealPlannerCriteria = {.availableBudget = row.budget},
+                                                                                     .heightOfFooter = 100,
+                                                                                     .budgetSpent = Binding<double>::constant(row.spent),
+                                                                                 });
+        const auto amount = host.frame(currencyFormatted(row.spent));
+        const auto lengthOf = [&](TavloColor color) {
+            int length = 0;
+            for (int x = 0; x < amount.origin.x; ++x) length += isColored({double(x), amount.center().y}, color);
+            return length;
+        };
+        EXPECT_NEAR(lengthOf(TavloColor::danger), row.isOver ? 75 : 0, 2);
+        if (row.isOver) {
+            EXPECT_EQ(lengthOf(TavloColor::primary) > 0, row.filled > 0);
+        } else {
+            EXPECT_NEAR(lengthOf(TavloColor::primary), row.filled, 2);
+        }
+    }
+}
+
+TEST_F(MealPlannerTemplatesTest, TheToolbarSubmitsUnlessAFieldIsBeingEdited) {
+    const MealPlannerResultsToolbarParameters params{
+        .mealPlannerCriteria = Binding<MealPlannerCriteria>::constant({25, 2, 4}),
+        .activelyEditingCriteria = Binding<bool>::constant(false),
+        .activelyEditingTextField = Binding<bool>::variable(true),
+        .isLoadingRecipes = Binding<bool>::variable(false),
+        .onValidateTapped = noting("submit"),
+    };
+    show<MealPlannerResultsToolbarParameters>(TavloMealPlannerResultsToolbar(), params);
+    const auto button = host.frame(imageNamed("tavloReset")).center();
+    host.tapAt(button);
+    EXPECT_THAT(script.takeCalls(), IsEmpty());
+
+    params.activelyEditingTextField.set(false);
+    host.tap("25");
+    host.tapAt(button);
+    EXPECT_TRUE(params.isLoadingRecipes.get());
+    EXPECT_FALSE(host.shows(imageNamed("tavloReset")));
+    EXPECT_THROW(host.type("0"), std::runtime_error);
+
+    host.tapAt(button);
+    EXPECT_THAT(script.takeCalls(), ElementsAre("submit", "submit"));
+}
+
+TEST_F(MealPlannerTemplatesTest, EachPartOfTheCardTakesItsOwnTaps) {
+    const auto recipe = FakeRecipe().createRandomFakeRecipe();
+    show<MealPlannerRecipeCardParameters>(TavloMealPlannerRecipeCard(),
+        {{0, 175}, recipe, noting("details"), noting("remove"), noting("replace")});
+    tapOn(imageNamed("tavloTrash"));
+    tapOn("Swap");
+    tapOn(imageNamed("tavloHeart"));
+    tapOn(title(recipe));
+    EXPECT_THAT(script.takeCallsTo<>(), ElementsAre("remove", "replace", "details(fake-recipe)"));
+}
+
+TEST_F(MealPlannerTemplatesTest, OnlyThePlaceholdersButtonTakesTaps) {
+    show<MealPlannerRecipePlaceholderParameters>(TavloMealPlannerRecipePlaceholder(), {{300, 300}, noting("fill")});
+    tapOn("Add a meal");
+    host.tapAt({2, 0.5});
+    EXPECT_THAT(script.takeCalls(), IsEmpty());
+    tapOn(imageNamed("tavloPlus"));
+    EXPECT_THAT(script.takeCalls(), ElementsAre("fill"));
+}
+
+TEST_F(MealPlannerTemplatesTest, TheSkeletonPulsesAtEachAppearance) {
+    const auto skeleton = TavloMealPlannerRecipeCardLoading().content({{0, 175}}) | fullSize(top);
+    const auto shadeAfter = [&](double seconds) {
+        host.advance(Seconds(seconds));
+        return host.pixel({75, 80}).components.red;
+    };
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        host.show(skeleton | covered(false));
+        const auto faint = shadeAfter(0);
+        EXPECT_LT(shadeAfter(1.3), faint);
+        EXPECT_NEAR(shadeAfter(1.3), faint, 0.005);
+        host.show(skeleton | covered(true));
+    }
+}
+
+TEST_F(MealPlannerTemplatesTest, TheEmptyViewsSayWhy) {
+    show<MealPlannerResultsEmptyParameters>(TavloMealPlannerResultsEmpty(), {.reason = "Too dear"});
+    const auto reason = host.frame("Too dear");
+    EXPECT_TRUE(isColored({reason.origin.x - 6, reason.origin.y}, TavloColor::salmon));
+
+    show<BaseEmptyParameters>(TavloMealPlannerRecipePickerEmpty(), {});
+    EXPECT_THAT(host.texts(), ElementsAre("No recipe found", "No recipe found"));
+}
+
+} // namespace
+} // namespace tavlo::ui
