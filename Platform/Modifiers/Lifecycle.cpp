@@ -49,9 +49,9 @@ public:
 
 private:
     void refresh() override {
+        showContent();
         if (last_ && !last_->equals(value().value) && value().action) tree().afterUpdate(value().action);
         last_ = value().value;
-        showContent();
     }
 
     std::optional<AnyValue> last_;

@@ -4,8 +4,8 @@
 #include "Platform/Tree/AnyValue.h"
 #include "Platform/Tree/View.h"
 
-// Actions run after the update that called for them: disappearances, then appearances (inner views first), then
-// changes. They belong to the place of the modifier, whatever its content shows, nothing included.
+// Actions run after the update that called for them: disappearances, then appearances, then changes; the last two
+// inner views first. They belong to the place of the modifier, whatever its content shows, nothing included.
 
 namespace platform {
 
