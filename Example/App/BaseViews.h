@@ -6,6 +6,9 @@
 
 namespace example {
 
+/// For templates that are drawn for a phone: a wide screen shows them in a column.
+inline constexpr double columnWidth = 480;
+
 /// What a page shows while it loads and when it has nothing to show.
 inline BasePageViewParameters pageViews(TypeSafeEmpty empty = TavloGeneralEmpty()) {
     return {TavloGeneralLoading(), std::move(empty), TavloGeneralBackground()};

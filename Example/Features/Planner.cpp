@@ -61,13 +61,13 @@ Page planPage(const Navigator& navigator) {
         .placeholder = TavloMealPlannerRecipePlaceholder(),
         .emptyResults = TavloMealPlannerResultsEmpty(),
     };
-    const Size cardSize{Screen::main().size.width, 175};
+    const Size cardSize{std::min(Screen::main().size.width, columnWidth), 175};
     const MealPlannerResults results{
         .params = std::make_shared<MealPlannerResultsParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
         .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = cardSize, .heightOfFooter = footerHeight},
     };
-    return {.title = "My meal plan", .content = results};
+    return {.title = "My meal plan", .content = results | frame({.maxWidth = columnWidth})};
 }
 
 void openPlan(Navigation& navigation) {
@@ -93,7 +93,8 @@ Page plannerPage(const Navigator& navigator) {
         .params = std::make_shared<MealPlannerFormParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
     };
-    return {.title = Localization::myBudget().myBudget().localised(), .content = form};
+    const auto title = Localization::myBudget().myBudget().localised();
+    return {.title = title, .content = form | frame({.maxWidth = columnWidth})};
 }
 
 StartScreens plannerScreens() {

@@ -18,9 +18,6 @@
 namespace example {
 namespace {
 
-/// The templates are drawn for a phone, so a wide screen shows them in a column.
-constexpr double columnWidth = 480;
-
 Page recapPage(const Navigator& navigator) {
     const auto params = std::make_shared<MealPlannerRecapParameters>(
         MealPlannerRecapActions{.onNavigateAwayFromMealPlanner = navigator.selects(Tab::recipes)},

@@ -74,14 +74,16 @@ View MealPlannerRecipePicker::body(Context& context) const {
         openedFilters.set(true);
         callIfSet(params->actions.onOpenFiltersOptions, filterInstance);
     };
-    const auto applyChosenFilters = [viewModel, openedFilters, emptyList] {
+    const auto start = [viewModel, openedFilters, emptyList] {
+        viewModel->registerListeners();
         if (!openedFilters.get()) return;
         emptyList();
         viewModel->doInitPage();
         openedFilters.set(false);
     };
-    const auto dropFilters = [viewModel, openedFilters] {
+    const auto stop = [viewModel, openedFilters] {
         if (!openedFilters.get()) viewModel->filterInstance->clear();
+        viewModel->dispose();
     };
 
     const UIStateWrapperView content{
@@ -97,10 +99,7 @@ View MealPlannerRecipePicker::body(Context& context) const {
     const auto column = VStack(
         params->search.content({.searchText = searchText, .onApply = openFilters}) | onChange(searchText.get(), search),
         content | fullSize());
-    return overBackground(arguments_.baseViews.background, column)
-        | onDisappear(dropFilters)
-        | runsWhileShown(viewModel)
-        | onAppear(applyChosenFilters);
+    return overBackground(arguments_.baseViews.background, column) | onAppear(start) | onDisappear(stop);
 }
 
 } // namespace tavlo

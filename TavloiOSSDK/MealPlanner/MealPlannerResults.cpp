@@ -99,9 +99,15 @@ View MealPlannerResults::body(Context& context) const {
         .emptyView = params->emptyResults.content({editor.formViewModel->mealPlannerCriteria.get(), errorMessage()}),
         .successView = results(editor, gridConfig, baseViews.loading),
     };
-    return overBackground(baseViews.background, content)
-        | runsWhileShown(editor.viewModel)
-        | runsWhileShown(editor.formViewModel);
+    const auto start = [editor] {
+        editor.viewModel->registerListeners();
+        editor.formViewModel->registerListeners();
+    };
+    const auto stop = [editor] {
+        editor.viewModel->dispose();
+        editor.formViewModel->dispose();
+    };
+    return overBackground(baseViews.background, content) | onAppear(start) | onDisappear(stop);
 }
 
 } // namespace tavlo

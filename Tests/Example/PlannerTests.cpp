@@ -33,7 +33,6 @@ TEST_F(PlannerTest, TheFormLeadsToAPlanWithinTheBudget) {
     typeBudget("60", "1");
     host.tap("Plan my meals");
     EXPECT_TRUE(showsError());
-    host.savePng("/tmp/pl/a.png");
 
     typeBudget("1", "45");
     host.tap(imageNamed("tavloMinus").near("Number of guests"));
@@ -60,11 +59,9 @@ TEST_F(PlannerTest, TheToolbarAndAPullAskForANewPlan) {
     host.tap(imageNamed("tavloReset"));
     EXPECT_TRUE(showsError());
     EXPECT_EQ(meals(), first);
-    host.savePng("/tmp/pl/b.png");
 
     typeBudget("2", "120");
     host.tap(imageNamed("tavloCutlery"));
-    host.savePng("/tmp/pl/c.png");
     host.tap("6");
     host.tap(imageNamed("tavloReset"));
     EXPECT_EQ(host.count("Swap"), 6);
@@ -81,14 +78,12 @@ TEST_F(PlannerTest, AMealIsRemovedAndItsSlotFilledFromASearch) {
     host.tap(imageNamed("tavloTrash").nth(1));
     EXPECT_FALSE(meals()[1]);
     EXPECT_TRUE(host.shows(currencyFormatted(total())));
-    host.savePng("/tmp/pl/d.png");
 
     host.tap(imageNamed("tavloPlus"));
     host.drag({200, 800}, {0, -600});
     host.tap("Search");
     host.type("spaghettix");
     EXPECT_TRUE(host.shows(textContaining("No recipe found")));
-    host.savePng("/tmp/pl/e.png");
     host.press(KeyCode::backspace);
     pick("Spaghetti carbonara");
 
@@ -106,7 +101,8 @@ TEST_F(PlannerTest, AMealIsReplacedThroughTheFiltersAndThePlanValidated) {
     host.tap(textContaining("Show "));
     EXPECT_FALSE(host.shows("Spaghetti al pomodoro"));
 
-    host.tap(imageNamed("tavloBasket"));
+    const std::string replacement = "Slow-cooked beef lasagne";
+    pick(replacement);
     host.advance(Seconds(0.6));
     EXPECT_NE(meals()[2], before[2]);
     EXPECT_EQ(meals()[1], before[1]);
@@ -117,8 +113,8 @@ TEST_F(PlannerTest, AMealIsReplacedThroughTheFiltersAndThePlanValidated) {
     EXPECT_TRUE(host.shows("Spaghetti al pomodoro")) << "The next slot starts without filters.";
     goBack();
     host.tap("Add to basket");
-    EXPECT_FALSE(host.shows("Add to basket"));
-    EXPECT_TRUE(host.shows("Fluffy blueberry pancakes"));
+    EXPECT_TRUE(host.shows("Planned meals"));
+    EXPECT_TRUE(host.shows(replacement));
 }
 
 TEST_F(PlannerTest, ThePickerPagesToItsLastRecipeAndASearchStartsAtTheTop) {

@@ -62,19 +62,26 @@ protected:
 
 TEST_F(MealPlannerFormTest, SendsGivenCriteriaOnceAndChecksTheBudgetAtEachAppearance) {
     show(MealPlannerCriteria{49.9, 2, 3});
-    EXPECT_THAT(calls(), ElementsAre("setBudgetAmount(49)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)", "onInitComponent", "registerListeners"));
+    EXPECT_THAT(calls(),
+        ElementsAre("setBudgetAmount(49)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)",
+            "onInitComponent", "registerListeners"));
 
     edit({50, 2, 3});
     cover(true);
     cover(false);
-    EXPECT_THAT(calls(), ElementsAre("dispose", "getRecipesMaxCountForBudgetConstraintBudget(50, 2)", "setBudgetAmount(50)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)", "onInitComponent", "registerListeners"));
+    EXPECT_THAT(calls(),
+        ElementsAre("dispose", "getRecipesMaxCountForBudgetConstraintBudget(50, 2)", "setBudgetAmount(50)",
+            "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)", "onInitComponent", "registerListeners"));
 }
 
 TEST_F(MealPlannerFormTest, SendsEachEditAndAsksForTheMaximumWhenBudgetOrGuestsChange) {
     show();
     EXPECT_THAT(calls(), ElementsAre("onInitComponent", "registerListeners"));
 
-    EXPECT_THAT(edit({20, 2, 3}), ElementsAre("setBudgetAmount(20)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)", "getRecipesMaxCountForBudgetConstraintBudget(20, 2)", "setBudgetAmount(20)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)"));
+    EXPECT_THAT(edit({20, 2, 3}),
+        ElementsAre("setBudgetAmount(20)", "setNumberOfGuestsAmount(2)", "setNumberOfMealsMealCount(3)",
+            "getRecipesMaxCountForBudgetConstraintBudget(20, 2)", "setBudgetAmount(20)", "setNumberOfGuestsAmount(2)",
+            "setNumberOfMealsMealCount(3)"));
     EXPECT_THAT(edit({20, 2, 3}), IsEmpty());
     EXPECT_EQ(edit({20.8, 2, 4}), sent("20", "2", "4"));
     EXPECT_EQ(edit({50, 0, 4}), sent("50", "0", "4"));
@@ -84,10 +91,9 @@ TEST_F(MealPlannerFormTest, SendsEachEditAndAsksForTheMaximumWhenBudgetOrGuestsC
 TEST_F(MealPlannerFormTest, KeepsWhatItSendsWithin32Bits) {
     constexpr auto huge = std::numeric_limits<std::int64_t>::max();
     show();
-    EXPECT_THAT(edit({1e30, huge, -huge}), testing::IsSupersetOf({
-                                               "getRecipesMaxCountForBudgetConstraintBudget(2147483647, 2147483647)",
-                                               "setNumberOfMealsMealCount(-2147483648)",
-                                           }));
+    EXPECT_THAT(edit({1e30, huge, -huge}),
+        testing::IsSupersetOf({"getRecipesMaxCountForBudgetConstraintBudget(2147483647, 2147483647)",
+            "setNumberOfMealsMealCount(-2147483648)"}));
     EXPECT_EQ(edit({std::nan(""), 2, 3}), sent("0", "2", "3"));
 
     submit();

@@ -18,6 +18,12 @@ struct PlainCard {
     }
 };
 
+struct BlankCard {
+    View content(const RecipeCardLoadingParameters& params) const {
+        return Color::white | fixedFrame(params.recipeCardDimensions);
+    }
+};
+
 class MealPlannerRecipePickerTest : public KitTest {
 protected:
     MealPlannerRecipePickerTest() {
@@ -27,7 +33,7 @@ protected:
             .search = search,
             .noResults = noResults,
             .recipeCard = PlainCard(),
-            .recipeCardLoading = Spy<RecipeCardLoadingParameters>("skeleton"),
+            .recipeCardLoading = BlankCard(),
             .actions = {
                 .onSelectRecipeForMealPlanner = noting("done"),
                 .onOpenFiltersOptions = [this](const auto& filter) { script.note(filter ? "filters" : "no filter"); },
@@ -114,6 +120,9 @@ TEST_F(MealPlannerRecipePickerTest, OnlyTheLastCardAsksForMoreAndAPickGoesToTheS
     for (int drags = 0; drags < 4; ++drags) host.drag({200, 800}, {0, -600});
     host.tap("omelette");
     EXPECT_THAT(calls(), ElementsAre("loadPage", "addRecipeToMealPlannerRecipeId(omelette, 2)", "done"));
+
+    host.show({});
+    EXPECT_THAT(calls(), ElementsAre("Filter.clear", "dispose"));
 }
 
 } // namespace

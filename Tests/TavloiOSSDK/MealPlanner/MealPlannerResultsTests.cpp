@@ -89,7 +89,9 @@ TEST_F(MealPlannerResultsTest, FollowsThePlanWhileItIsShown) {
 
     run(footer.last().onValidateTapped);
     host.show({});
-    EXPECT_THAT(calls(), ElementsAre("MealPlannerMeals.addRecipesToGroceriesList", "basket", "MealPlannerMeals.dispose", "MealPlannerForm.dispose"));
+    EXPECT_THAT(calls(),
+        ElementsAre("MealPlannerMeals.addRecipesToGroceriesList", "basket", "MealPlannerMeals.dispose",
+            "MealPlannerForm.dispose"));
 }
 
 TEST_F(MealPlannerResultsTest, RemovesTheSlotWhoseCardAsked) {
@@ -118,12 +120,16 @@ TEST_F(MealPlannerResultsTest, ANewRequestClearsTheErrorLineAndLoadsUntilItEnds)
 TEST_F(MealPlannerResultsTest, OnlyAReplacementIsFollowedByALoadingPeriod) {
     publish({soup, std::nullopt});
     run(placeholder.last().onTapGesture);
-    EXPECT_THAT(calls(), ElementsAre("MealPlannerMeals.calculAvailableBudgetOnNavigateToReplaceRecipeTotalPrice(12.5, none)", "picker(1)"));
+    EXPECT_THAT(calls(),
+        ElementsAre("MealPlannerMeals.calculAvailableBudgetOnNavigateToReplaceRecipeTotalPrice(12.5, none)",
+            "picker(1)"));
     publish({soup, stew});
     EXPECT_FALSE(host.shows("loading"));
 
     host.tap("soup");
-    EXPECT_THAT(calls(), ElementsAre("MealPlannerMeals.calculAvailableBudgetOnNavigateToReplaceRecipeTotalPrice(12.5, 4.5)", "picker(0)"));
+    EXPECT_THAT(calls(),
+        ElementsAre("MealPlannerMeals.calculAvailableBudgetOnNavigateToReplaceRecipeTotalPrice(12.5, 4.5)",
+            "picker(0)"));
     publish({stew, stew});
     host.advance(Seconds(0.59));
     publish({stew, soup});

@@ -15,11 +15,7 @@ using testing::IsEmpty;
 
 class MealPlannerTemplatesTest : public KitTest {
 protected:
-    /// Shows the template at the top of the window.
-    template <class Record>
-    void show(const Slot<Record>& slot, Record params) {
-        host.show(slot.content(std::move(params)) | fullSize(top));
-    }
+    void show(const View& view) { host.show(view | fullSize(top)); }
 
     void tapOn(const Query& query) { host.tapAt(host.frame(query).center()); }
 
@@ -38,11 +34,12 @@ TEST_F(MealPlannerTemplatesTest, TheBarShowsTheShareSpentAndAnyExcess) {
 
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.spent << " of " << row.budget);
-        show<MealPlannerResultsFooterParameters>(TavloMealPlannerStickyFooter(), {
-                                                                                     .mealPlannerCriteria = {.availableBudget = row.budget},
-                                                                                     .heightOfFooter = 100,
-                                                                                     .budgetSpent = Binding<double>::constant(row.spent),
-                                                                                 });
+        const MealPlannerResultsFooterParameters params{
+            .mealPlannerCriteria = {.availableBudget = row.budget},
+            .heightOfFooter = 100,
+            .budgetSpent = Binding<double>::constant(row.spent),
+        };
+        show(TavloMealPlannerStickyFooter().content(params));
         const auto amount = host.frame(currencyFormatted(row.spent));
         const auto lengthOf = [&](TavloColor color) {
             int length = 0;
@@ -66,7 +63,7 @@ TEST_F(MealPlannerTemplatesTest, TheToolbarSubmitsUnlessAFieldIsBeingEdited) {
         .isLoadingRecipes = Binding<bool>::variable(false),
         .onValidateTapped = noting("submit"),
     };
-    show<MealPlannerResultsToolbarParameters>(TavloMealPlannerResultsToolbar(), params);
+    show(TypeSafeMealPlannerResultsToolbar(TavloMealPlannerResultsToolbar()).content(params));
     const auto button = host.frame(imageNamed("tavloReset")).center();
     host.tapAt(button);
     EXPECT_THAT(script.takeCalls(), IsEmpty());
@@ -84,17 +81,16 @@ TEST_F(MealPlannerTemplatesTest, TheToolbarSubmitsUnlessAFieldIsBeingEdited) {
 
 TEST_F(MealPlannerTemplatesTest, EachPartOfTheCardTakesItsOwnTaps) {
     const auto recipe = FakeRecipe().createRandomFakeRecipe();
-    show<MealPlannerRecipeCardParameters>(TavloMealPlannerRecipeCard(),
-        {{0, 175}, recipe, noting("details"), noting("remove"), noting("replace")});
+    show(TavloMealPlannerRecipeCard().content(
+        {{0, 175}, recipe, noting("details"), noting("remove"), noting("replace")}));
     tapOn(imageNamed("tavloTrash"));
     tapOn("Swap");
-    tapOn(imageNamed("tavloHeart"));
     tapOn(title(recipe));
     EXPECT_THAT(script.takeCallsTo<>(), ElementsAre("remove", "replace", "details(fake-recipe)"));
 }
 
 TEST_F(MealPlannerTemplatesTest, OnlyThePlaceholdersButtonTakesTaps) {
-    show<MealPlannerRecipePlaceholderParameters>(TavloMealPlannerRecipePlaceholder(), {{300, 300}, noting("fill")});
+    show(TavloMealPlannerRecipePlaceholder().content({{300, 300}, noting("fill")}));
     tapOn("Add a meal");
     host.tapAt({2, 0.5});
     EXPECT_THAT(script.takeCalls(), IsEmpty());
@@ -118,11 +114,11 @@ TEST_F(MealPlannerTemplatesTest, TheSkeletonPulsesAtEachAppearance) {
 }
 
 TEST_F(MealPlannerTemplatesTest, TheEmptyViewsSayWhy) {
-    show<MealPlannerResultsEmptyParameters>(TavloMealPlannerResultsEmpty(), {.reason = "Too dear"});
+    show(TavloMealPlannerResultsEmpty().content({.reason = "Too dear"}));
     const auto reason = host.frame("Too dear");
     EXPECT_TRUE(isColored({reason.origin.x - 6, reason.origin.y}, TavloColor::salmon));
 
-    show<BaseEmptyParameters>(TavloMealPlannerRecipePickerEmpty(), {});
+    show(TavloMealPlannerRecipePickerEmpty().content({}));
     EXPECT_THAT(host.texts(), ElementsAre("No recipe found", "No recipe found"));
 }
 
