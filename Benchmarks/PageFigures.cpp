@@ -95,9 +95,13 @@ double residentMebibytes() {
 double openDetailsCopies() {
     App app(resultsPage);
     auto& host = app.host;
+    const auto priceTop = [&](std::size_t card) {
+        return host.frame(Query(Localization::myMeals().perPerson().localised()).nth(card)).minY();
+    };
+    const double rowPitch = priceTop(2) - priceTop(0);
     FrameTiming timing(host);
     for (int opened = 0; opened < detailsOpened; ++opened) {
-        const auto card = host.frame(imageContaining("/recipes/").nth(2 + opened % 2)).center();
+        const Point card{phone.size.width * (opened % 2 ? 0.75 : 0.25), phone.size.height * 0.37};
         timing.measure([&] {
             host.pointerDown(card);
             host.pointerUp(card);
@@ -110,7 +114,8 @@ double openDetailsCopies() {
         host.settle();
         app.navigation->goBack();
         host.settle();
-        if (opened % 2) host.drag(card, {0, -300});
+        if (opened % 2) host.wheel(card, {0, -rowPitch}, true);
+        host.settle();
         host.paintFrame();
     }
     return timing.copiesAt(0.5);

@@ -122,6 +122,15 @@ TEST_F(RecipeCardTemplateTest, ADisabledAddAllButtonIsDarkAndDeaf) {
     EXPECT_NEAR(green, tavloColor(TavloColor::primary).components.green - 0.3, 0.01);
 }
 
+TEST_F(RecipeCardTemplateTest, TheAddAllButtonCanBeReadOnBothItsBackgrounds) {
+    addHostPicture("tavloBasket", "#000000");
+    for (const bool isInBasket : {false, true}) {
+        show(TavloAddAllToBasketCTA{.buttonText = "Add", .isCurrentlyInBasket = isInBasket});
+        const auto ink = host.pixel(host.frame(imageNamed("tavloBasket")).center());
+        EXPECT_EQ(ink, tavloColor(isInBasket ? TavloColor::primary : TavloColor::white));
+    }
+}
+
 TEST_F(RecipeCardTemplateTest, SmallViewsPutFactsIntoWords) {
     show(Group(
         TavloRecipeDifficulty{1},
