@@ -3,7 +3,7 @@
 #include "Benchmarks/Support/FrameTiming.h"
 #include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Example/App/App.h"
-#include "Example/Features/Catalog.h"
+#include "Example/Features/Results.h"
 #include "Example/Navigation/NavigationView.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "tavlocore/Core.h"

@@ -4,9 +4,12 @@
 #include "Example/Features/Catalog.h"
 #include "Example/Features/Components.h"
 #include "Example/Features/Details.h"
+#include "Example/Features/Favorites.h"
+#include "Example/Features/Filters.h"
 #include "Example/Features/Planner.h"
 #include "Example/Features/PlannerBasket.h"
 #include "Example/Features/Preferences.h"
+#include "Example/Features/Results.h"
 
 #include <algorithm>
 
@@ -16,7 +19,9 @@ const StartScreens& startScreens() {
     static const auto screens = [] {
         StartScreens all{{"catalog", [](Navigation&) {}}};
         const auto features = {
-            catalogScreens(),
+            resultsScreens(),
+            favoritesScreens(),
+            filtersScreens(),
             componentsScreens(),
             detailsScreens(),
             basketScreens(),

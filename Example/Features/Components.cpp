@@ -1,17 +1,17 @@
 #include "Example/Features/Components.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/App/Caption.h"
+#include "Example/Features/CostOfRecipe.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/Planner.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/Screen.h"
-#include "TavloUIiOSSDK/Kit/Counters.h"
 #include "TavloUIiOSSDK/Kit/ProductCapsules.h"
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/MealPlannerCTAParameters.h"
 #include "TavloUIiOSSDK/Parameters/MyBasket/BasketTagParameters.h"
 #include "TavloUIiOSSDK/Parameters/MyBasket/StoreLocatorButtonParameters.h"
-#include "TavloUIiOSSDK/Parameters/RecipeCard/PriceParameters.h"
 #include "TavloUIiOSSDK/Parameters/RecipeCard/RecipeCarouselParameters.h"
 #include "TavloUIiOSSDK/Templates/Catalog/TavloMealPlannerCallToAction.h"
 #include "TavloUIiOSSDK/Templates/MyBasket/BasketTagTemplates.h"
@@ -39,10 +39,6 @@ const Product tomatoes{"vine-tomatoes", "Tavlo Market", "Vine tomatoes", "500 g"
 /// It leaves room for the prices beside the featured recipe.
 Size cardSize() {
     return {std::clamp(Screen::main().size.width - 160, 160.0, 220.0), 260};
-}
-
-View caption(std::string text) {
-    return Text(std::move(text)) | lirpFontStyle(fonts().bodyMediumStyle) | foregroundColor(TavloColor::grayText);
 }
 
 View heading(std::string title) {
@@ -88,39 +84,6 @@ View suggestions(const Navigator& navigator, const Product& product) {
     return RecipeCarousel(params, pageViews(), grid, 8, product.id) | frame({.height = cardSize().height});
 }
 
-/// What a recipe costs for the number of guests that the shopper picks.
-struct CostOfRecipe {
-    std::string recipeId;
-
-    View price(std::int64_t guests, bool pricePerPerson) const {
-        const PriceParameters params({
-            .pricePerPerson = pricePerPerson,
-            .empty = DefaultEmptyView(),
-            .loading = DefaultLoadingView{.size = 24},
-        });
-        return Price(params, recipeId, guests);
-    }
-
-    View body(Context& context) const {
-        const auto guests = context.state<std::int64_t>(4);
-        const TavloGuestCounter counter{
-            .currentGuests = guests.get(),
-            .minValue = 1,
-            .maxValue = 12,
-            .buttonColor = tavloColor(TavloColor::primary),
-            .withBorder = true,
-            .borderColor = tavloColor(TavloColor::border),
-            .cornerRadius = dimension().mCornerRadius,
-            .onCounterChanged = [guests](std::int64_t count) { guests.set(count); },
-        };
-        // The counter leads with a spacer, which would set it off from the lines below.
-        return VStack({.alignment = leading, .spacing = 16},
-            counter | fixedSize() | padding(Edge::leading, -defaultSpacing),
-            VStack({.alignment = leading, .spacing = 2}, caption("In all"), price(guests.get(), false)),
-            VStack({.alignment = leading, .spacing = 2}, caption("Each"), price(guests.get(), true)));
-    }
-};
-
 View featuredRecipe(const Navigator& navigator, const std::string& recipeId) {
     const CatalogRecipeCard card{
         .recipeId = recipeId,
@@ -152,7 +115,8 @@ Page storePage(const Navigator& navigator) {
         featuredRecipe(navigator, tomatoes.featuredRecipeId),
         plannerBanner(navigator));
     const auto shelf = ScrollView(sections | padding(Edge::vertical, margin));
-    return {"Store", VStack({.spacing = 0}, storeLocator(navigator), shelf)};
+    const auto content = VStack({.spacing = 0}, storeLocator(navigator), shelf);
+    return {.title = "Store", .content = content, .dependsOnWidth = true};
 }
 
 StartScreens componentsScreens() {

@@ -1,10 +1,11 @@
 #include "Example/Features/Planner.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/App/RecipesGrid.h"
 #include "Example/App/SamplePlan.h"
 #include "Example/App/ShrunkToFit.h"
-#include "Example/Features/Catalog.h"
 #include "Example/Features/Details.h"
+#include "Example/Features/Filters.h"
 #include "Example/Features/PlannerBasket.h"
 #include "TavloUIiOSSDK/Parameters/MealPlanner/MealPlannerFormParameters.h"
 #include "TavloUIiOSSDK/Parameters/MealPlanner/MealPlannerRecipePickerParameters.h"
@@ -29,7 +30,7 @@ Page pickerPage(const Navigator& navigator, std::int64_t slotIndex) {
     const MealPlannerRecipePickerActions actions{
         .onShowRecipeDetails = navigator.opens(plannedRecipePage),
         .onSelectRecipeForMealPlanner = navigator.closes(),
-        .onOpenFiltersOptions = navigator.opens(filtersPage),
+        .onOpenFiltersOptions = [=](const Filter& filter) { navigator.push(filtersPage, filter, Then::goBack); },
     };
     const MealPlannerRecipePickerViewOptions viewOptions{
         .search = TavloMealPlannerSearch(),

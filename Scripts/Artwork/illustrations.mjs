@@ -39,9 +39,9 @@ export function emptyPlate() {
  */
 export function marketBanner() {
   const food = [
-    ["carrot", 222, 104, 54, 20],
-    ["tomato", 278, 116, 50, -12],
-    ["broccoli", 338, 114, 66, 18],
+    ["carrot", 224, 90, 46, 20],
+    ["tomato", 282, 96, 46, -12],
+    ["broccoli", 340, 108, 62, 18],
     ["lemon", 166, 96, 40, 30],
     ["herb", 108, 96, 48, 60],
     ["garlic", 40, 88, 44, -15],

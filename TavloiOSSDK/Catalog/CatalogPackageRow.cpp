@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/Catalog/CatalogPackageRow.h"
 
-#include "TavloiOSSDK/Catalog/Internal/RecipeCards.h"
 #include "TavloiOSSDK/Kit/Kit.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 
@@ -18,7 +18,7 @@ View CatalogPackageRow::body() const {
             .onSeeAllRecipes = seeAll,
         }),
         ScrollView({.axes = Axes::horizontal, .showsIndicators = false},
-            LazyHStack({}, recipeCards(package.recipes(), *params, gridConfig))));
+            LazyHStack({}, recipeCards(package.recipes(), *params, gridConfig.recipeCardDimensions))));
 }
 
 } // namespace tavlo

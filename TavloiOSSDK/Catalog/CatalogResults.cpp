@@ -2,8 +2,8 @@
 
 #include "TavloiOSSDK/Catalog/Internal/CatalogChrome.h"
 #include "TavloiOSSDK/Catalog/Internal/CatalogRecipesList.h"
-#include "TavloiOSSDK/Catalog/Internal/RecipeCards.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 
@@ -78,7 +78,7 @@ View CatalogResults::loadedContent(const Binding<double>& currentHeaderHeight) c
     };
     return ZStack(
         HeaderDrivingScrollView{
-            .content = list | fullSize() | gridInsets(gridConfig()),
+            .content = list | fullSize() | gridInsets(gridConfig().spacing),
             .showsIndicators = false,
             .space = "catalogResultsScroll",
             .viewConfig = arguments_.viewConfig,

@@ -5,6 +5,8 @@
 
 namespace tavlo {
 
+class FiltersVM;
+
 struct CatalogSearchActions {
     /// Called once the filter has been applied.
     Action onApplied;
@@ -17,14 +19,23 @@ struct CatalogSearchParametersProtocol {
 
 /// The page that types a word search into a listing's filter. Its field starts empty, and every edit goes to the
 /// filter at once.
-struct TAVLO_API CatalogSearch {
-    std::shared_ptr<const CatalogSearchParametersProtocol> params;
-    /// Only the background is drawn.
-    BaseViewsProtocol baseViews;
-    /// Of the listing that opened the page.
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+class TAVLO_API CatalogSearch {
+public:
+    struct Arguments {
+        std::shared_ptr<const CatalogSearchParametersProtocol> params;
+        /// Only the background is drawn.
+        BaseViewsProtocol baseViews;
+        /// Of the listing that opened the page.
+        std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+    };
+
+    explicit CatalogSearch(Arguments arguments);
 
     View body(Context& context) const;
+
+private:
+    Arguments arguments_;
+    std::shared_ptr<FiltersVM> filtersViewModel_;
 };
 
 } // namespace tavlo

@@ -1,8 +1,8 @@
 #include "TavloiOSSDK/Catalog/CatalogView.h"
 
 #include "TavloiOSSDK/Catalog/Internal/CatalogChrome.h"
-#include "TavloiOSSDK/Catalog/Internal/RecipeCards.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 namespace {
@@ -74,7 +74,7 @@ View CatalogView::packageList() const {
         const auto select = [model, package] {
             model->goToCategoryCategoryId(package.id(), package.title(), package.subtitle());
         };
-        return CatalogPackageRow{params, gridConfig, package, select} | gridInsets(gridConfig);
+        return CatalogPackageRow{params, gridConfig, package, select} | gridInsets(gridConfig.spacing);
     };
     return LazyVStack({}, ForEach(catalogViewModel_->packages.get(), &CatalogPackage::id, row))
         | padding(Edge::vertical, dimension().mPadding)

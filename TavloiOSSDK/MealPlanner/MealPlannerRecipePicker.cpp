@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/MealPlanner/MealPlannerRecipePicker.h"
 
-#include "TavloiOSSDK/Catalog/Internal/RecipeCards.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerReplaceRecipeViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerFormViewModel.h"
 
@@ -40,7 +40,7 @@ View grid(const Arguments& page, const Model& model) {
             if (index + 1 == model->recipes.get().size()) model->loadPage();
         };
         return card(page, model, recipes[index])
-            | gridInsets(page.gridConfig)
+            | gridInsets(page.gridConfig.spacing)
             | id(recipes[index]->id)
             | onAppear(loadPageIfLast);
     };

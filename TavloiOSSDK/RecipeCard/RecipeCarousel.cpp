@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/RecipeCard/RecipeCarousel.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/RecipeCarouselVM.h"
 #include "tavlocore/Saturated.h"
 
@@ -46,22 +46,9 @@ Action RecipeCarousel::askAndStart() const {
 }
 
 View RecipeCarousel::grid() const {
-    const auto item = [params = params_, config = gridConfig_](const Ref<TavlocoreRecipe>& recipe) {
-        const CatalogRecipeCard card{
-            .recipeId = recipe->id,
-            .recipeCardDimensions = config.recipeCardDimensions_,
-            .cardTemplate = params->recipeCard,
-            .loadingTemplate = params->recipeCardLoading,
-            .onShowRecipeDetails = params->actions.onShowRecipeDetails,
-            .onCallToAction = params->actions.onRecipeCallToActionTapped,
-        };
-        return card
-            | padding(Edge::vertical, config.spacing_.height)
-            | padding(Edge::horizontal, config.spacing_.width);
-    };
-    const auto cards = LazyHGrid(
-        {.rows = gridConfig_.numberOfRows_, .rowHeight = gridConfig_.recipeCardDimensions_.height, .spacing = 0},
-        ForEach(recipeCarouselVM_->suggestions.get(), &TavlocoreRecipe::id, item));
+    const auto size = gridConfig_.recipeCardDimensions_;
+    const auto cards = LazyHGrid({.rows = gridConfig_.numberOfRows_, .rowHeight = size.height, .spacing = 0},
+        recipeCards(recipeCarouselVM_->suggestions.get(), *params_, size, gridInsets(gridConfig_.spacing_)));
     return ScrollView({.axes = Axes::horizontal, .showsIndicators = gridConfig_.showsIndicators_}, cards);
 }
 

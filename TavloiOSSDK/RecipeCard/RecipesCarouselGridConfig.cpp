@@ -3,6 +3,9 @@
 #include "Platform/Foundation/Screen.h"
 #include "tavlocore/Saturated.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavlo {
 
 RecipesCarouselGridConfig::RecipesCarouselGridConfig(std::int64_t numberOfRows, Size spacing,

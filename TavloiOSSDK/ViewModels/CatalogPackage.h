@@ -7,9 +7,9 @@ namespace tavlo {
 /// A named group of recipes on the catalog page.
 class CatalogPackage {
 public:
-    /// `package` is not null.
+    /// A null record reads as a package with nothing in it.
     explicit CatalogPackage(Ref<TavlocorePackage> package)
-        : package_(std::move(package)) {}
+        : package_(package ? std::move(package) : makeRef(TavlocorePackage{})) {}
 
     const std::string& id() const { return package_->id; }
     std::string title() const { return package_->attributes ? package_->attributes->title : ""; }

@@ -1,3 +1,4 @@
+#include "Example/App/SampleBasket.h"
 #include "Tests/Example/AppTest.h"
 
 namespace example {
@@ -54,6 +55,19 @@ TEST_F(CatalogJourney, ResultsPageToTheirEndWhileTheCoreTakesItsTime) {
     start("results");
     host.advance(Seconds(1));
     EXPECT_TRUE(scrollTo("Tropical fruit salad"));
+}
+
+TEST_F(CatalogJourney, TheMealsButtonLeavesTheLastResultClearAndLeadsToTheBasket) {
+    fillSampleBasket();
+    start("results");
+    ASSERT_TRUE(scrollTo("Tropical fruit salad"));
+    host.fling(middle, {0, -400});
+    const auto meals = textContaining("meals added");
+    const auto lastPrice = host.frame(Query("per person").nth(cardCount() - 1));
+    EXPECT_LT(lastPrice.maxY(), host.frame(meals).minY() - dimension().lPadding);
+
+    host.tap(meals);
+    EXPECT_EQ(navigation->tab(), Tab::basket);
 }
 
 TEST_F(CatalogJourney, AWordSearchNarrowsTheResultsOrFindsNone) {

@@ -1,4 +1,4 @@
-#include "Example/Features/Catalog.h"
+#include "Example/Features/Results.h"
 #include "Tests/Example/AppTest.h"
 
 namespace example {

@@ -32,7 +32,7 @@ View priceRow(View price, View button) {
 std::optional<Url> logoAddress(const TavlocoreRecipe& recipe) {
     if (!recipe.isSponsored || !recipe.relationships || !recipe.relationships->sponsors) return std::nullopt;
     const auto& sponsors = recipe.relationships->sponsors->data;
-    if (sponsors.empty() || !sponsors.front()->attributes) return std::nullopt;
+    if (sponsors.empty() || !sponsors.front() || !sponsors.front()->attributes) return std::nullopt;
     return Url::parse(sponsors.front()->attributes->logoUrl);
 }
 

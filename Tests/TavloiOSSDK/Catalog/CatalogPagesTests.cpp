@@ -5,7 +5,6 @@
 #include "TavloiOSSDK/Catalog/CatalogResults.h"
 #include "TavloiOSSDK/Catalog/CatalogView.h"
 #include "Tests/Support/KitTest.h"
-#include "Tests/Support/Spy.h"
 #include "tavlocore/ViewModels/FavoritePageViewModel.h"
 #include "tavlocore/ViewModels/MyMealButtonViewModel.h"
 #include "tavlocore/ViewModels/RecipeViewModel.h"
@@ -224,6 +223,17 @@ TEST_F(CatalogPages, CardsTellTheCoreAndThenTheHost) {
         card.last().onAddToBasket("b");
         EXPECT_THAT(script.takeCallsTo<TavlocoreRecipeViewModel>(),
             ElementsAre("Recipe.GoToDetail", "details(a)", "Recipe.GoToDetail", "callToAction(b)"));
+    }
+}
+
+TEST_F(CatalogPages, CardsWaitInTheHostsSkeletonAtTheGridsSize) {
+    script.silence<TavlocoreFavoritePageViewModel, TavlocoreRecipeViewModel>();
+    const auto liked = favorites();
+    send<TavlocoreFavoritePageViewModel>(TavlocoreFavoritePageContractState{successWith(recipes({"soup"}))});
+    for (const auto& page : {catalog(), results(), liked}) {
+        host.show(page);
+        EXPECT_TRUE(host.shows("cardLoading"));
+        EXPECT_EQ(cardLoading.last().recipeCardDimensions, grid.recipeCardDimensions);
     }
 }
 

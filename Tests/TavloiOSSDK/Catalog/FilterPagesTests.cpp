@@ -61,7 +61,7 @@ TEST_F(FilterPages, TheSearchSendsEachEditAndAppliesBeforeItTellsTheHost) {
     filter->viewModel->uiState.send({{.searchString = "earlier"}});
     const auto params = std::make_shared<CatalogSearchParameters>(
         CatalogSearchActions{noting("applied")}, CatalogSearchViewOptions{search});
-    host.show(CatalogSearch{params, SpyBaseViews(), filter});
+    host.show(CatalogSearch({params, SpyBaseViews(), filter}));
     EXPECT_EQ(search.last().searchText.get(), "");
     EXPECT_THAT(script.takeCalls(), IsEmpty());
 
@@ -73,6 +73,11 @@ TEST_F(FilterPages, TheSearchSendsEachEditAndAppliesBeforeItTellsTheHost) {
     EXPECT_THAT(script.takeCalls(),
         ElementsAre("Filter.setSearchStringSearchString(p)", "Filter.setSearchStringSearchString(pa)",
             "Filter.setSearchStringSearchString()", "Filter.applyFilter", "applied"));
+
+    const auto drawings = search.records().size();
+    filter->viewModel->uiState.send({{.numberOfResult = 3}});
+    host.flush();
+    EXPECT_GT(search.records().size(), drawings) << "A template may show what the filter finds.";
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
 #include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 
 namespace tavlo {
 
 /// A card for each recipe, with the templates and the callbacks that a page's `params` hold now. Each card fetches its
 /// recipe by id, and is wrapped in `cell`.
-ForEach recipeCards(List<TavlocoreRecipe> recipes, const auto& params, const CatalogRecipesListGridConfig& gridConfig,
-    Modifier cell = std::identity()) {
-    const auto card = [params, size = gridConfig.recipeCardDimensions, cell = std::move(cell)](const auto& recipe) {
+ForEach recipeCards(List<TavlocoreRecipe> recipes, const auto& params, Size size, Modifier cell = std::identity()) {
+    const auto card = [params, size, cell = std::move(cell)](const auto& recipe) {
         return cell(CatalogRecipeCard{
             .recipeId = recipe->id,
             .recipeCardDimensions = size,
@@ -19,12 +17,13 @@ ForEach recipeCards(List<TavlocoreRecipe> recipes, const auto& params, const Cat
             .onCallToAction = params.actions.onRecipeCallToActionTapped,
         });
     };
+    std::erase(recipes, nullptr);
     return {std::move(recipes), &TavlocoreRecipe::id, card};
 }
 
-/// Insets a view by the grid's spacing.
-inline Modifier gridInsets(const CatalogRecipesListGridConfig& gridConfig) {
-    const auto [width, height] = gridConfig.spacing;
+/// Insets a view by a grid's spacing: its width on the left and the right, its height above and below.
+inline Modifier gridInsets(Size spacing) {
+    const auto [width, height] = spacing;
     return padding(EdgeInsets{.top = height, .leading = width, .bottom = height, .trailing = width});
 }
 

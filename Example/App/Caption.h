@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Example/Navigation/Navigation.h"
+
+namespace example {
+
+inline View caption(std::string text) {
+    return Text(std::move(text)) | lirpFontStyle(fonts().bodyMediumStyle) | foregroundColor(TavloColor::grayText);
+}
+
+} // namespace example

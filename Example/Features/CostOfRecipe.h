@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Example/Navigation/Navigation.h"
+
+namespace example {
+
+/// What a recipe costs for the number of guests that the shopper picks.
+struct CostOfRecipe {
+    std::string recipeId;
+
+    View body(Context& context) const;
+};
+
+} // namespace example
