@@ -28,13 +28,23 @@ void require(const LoadResult& loaded) {
     if (!loaded) throw std::runtime_error(loaded.error);
 }
 
-/// Each recipe has a picture address of its own, which leads to one of the sample's pictures.
-void loadRecipes(int count, const fs::path& folder) {
-    const fs::directory_iterator samples(fs::path(TAVLO_SAMPLE_CATALOGUE).replace_filename("pictures/recipes"));
-    const std::vector<fs::path> pictures(begin(samples), end(samples));
+/// The sample's drawings as bitmaps, which is what a retailer serves, at the largest size that the platform keeps.
+std::vector<fs::path> makePhotos(const fs::path& folder) {
+    const auto drawings = fs::path(TAVLO_SAMPLE_CATALOGUE).replace_filename("pictures/recipes");
+    std::vector<fs::path> photos;
+    for (const fs::path& drawing : fs::directory_iterator(drawings)) {
+        OffscreenHost host(Image(Picture::fromFile(drawing)).resizable() | scaledToFill(), {.size = {675, 675}});
+        host.savePng(photos.emplace_back(folder / drawing.filename().replace_extension("png")));
+    }
+    return photos;
+}
+
+/// Each recipe has a picture address of its own, a link to one of the photos.
+void loadRecipes(int count, const std::vector<fs::path>& photos) {
     require(loadCatalogueText(generatedCatalogue(count, [&](int recipe) {
-        const auto link = folder / (std::to_string(count) + '-' + std::to_string(recipe) + ".svg");
-        fs::create_symlink(pictures[std::size_t(recipe) % pictures.size()], link);
+        const auto& photo = photos[std::size_t(recipe) % photos.size()];
+        const auto link = photo.parent_path() / (std::to_string(count) + '-' + std::to_string(recipe) + ".png");
+        fs::create_symlink(photo, link);
         return Url::fromFile(link).string();
     })));
 }
@@ -125,15 +135,16 @@ double openDetailsCopies() {
 
 void writePageFigures(std::ostream& out) {
     const platform::test::TemporaryFolder folder;
+    const auto photos = makePhotos(folder.path());
 
     require(loadCatalogue(TAVLO_SAMPLE_CATALOGUE));
     const double openDetails = openDetailsCopies();
     const int idleFrames = App().idleFrames();
 
-    loadRecipes(fewRecipes, folder.path());
+    loadRecipes(fewRecipes, photos);
     const auto few = App(resultsPage).scroll();
 
-    loadRecipes(manyRecipes, folder.path());
+    loadRecipes(manyRecipes, photos);
     App app(resultsPage);
     app.skimTo(200, manyRecipes);
     const double residentAtFirst = residentMebibytes();
