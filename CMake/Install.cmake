@@ -13,6 +13,9 @@ set_target_properties(TavloPlatform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(tavlocore PROPERTIES EXPORT_NAME Core)
 set_target_properties(TavloWidget PROPERTIES EXPORT_NAME Widget)
 
+# Sanitized libraries load only into a program that has the sanitizers' runtime.
+target_link_options(TavloPlatform INTERFACE ${sanitizers})
+
 install(TARGETS ${libraries} TavloWidget EXPORT Tavlo INCLUDES DESTINATION ${headerDir})
 install(TARGETS ${modules} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY

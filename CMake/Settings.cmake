@@ -20,6 +20,17 @@ if(TAVLO_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# tavlo_sanitizer_defaults(<program> [WITH_WEB_ENGINE])
+# Has the sanitizers overlook what other people's libraries are known to do wrong.
+function(tavlo_sanitizer_defaults program)
+    if(TAVLO_SANITIZE)
+        target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/CMake/LeakSuppressions.cpp)
+        if(WITH_WEB_ENGINE IN_LIST ARGN)
+            target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/CMake/WebEngineOptions.cpp)
+        endif()
+    endif()
+endfunction()
+
 # tavlo_sources(<target> <folder>... [EXCEPT <folder>...])
 # Adds every source file in or below the given folders to a target.
 function(tavlo_sources target)

@@ -2,12 +2,6 @@
 
 #include <cstdlib>
 
-/// Fontconfig links its records by offsets, which the leak checker cannot follow.
-/// The decoders, the session bus and the web engine each lose a few blocks of their own.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libavutil\nleak:libdbus-1\nleak:libQt6WebEngineCore";
-}
-
 int main(int argc, char** argv) {
     // Prices read the same on every machine.
     setenv("LC_ALL", "C.UTF-8", 1);

@@ -1,0 +1,5 @@
+/// Fontconfig links its records by offsets, which the leak checker cannot follow.
+/// The decoders, the session bus and the web engine each lose a few blocks of their own.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libavutil\nleak:libdbus-1\nleak:libQt6WebEngineCore";
+}
