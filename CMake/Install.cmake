@@ -13,6 +13,10 @@ set_target_properties(TavloPlatform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(tavlocore PROPERTIES EXPORT_NAME Core)
 set_target_properties(TavloWidget PROPERTIES EXPORT_NAME Widget)
 
+foreach(library IN LISTS libraries)
+    target_link_options(${library} PRIVATE LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/Exports.map)
+endforeach()
+
 # Sanitized libraries load only into a program that has the sanitizers' runtime.
 target_link_options(TavloPlatform INTERFACE ${sanitizers})
 

@@ -5,6 +5,7 @@
 #include "Platform/Qt/HostWidget.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <iostream>
 
@@ -29,6 +30,8 @@ int runInWindow(const StartScreen& screen, Size size) {
     qInstallMessageHandler(exitOnFatal);
     const QApplication application(count, arguments);
     qInstallMessageHandler(nullptr);
+    // Qt's video decoder would print its every step.
+    QLoggingCategory::setFilterRules("default.debug=false");
 
     HostWidget window;
     window.setWindowTitle("Tavlo");

@@ -1,7 +1,6 @@
 #include <Platform/Qt/HostWidget.h>
-#include <TavloUIiOSSDK/Tavlo.h>
-
 #include <QApplication>
+#include <TavloUIiOSSDK/Tavlo.h>
 
 #include <iostream>
 

@@ -4,7 +4,18 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace platform {
+namespace {
+
+/// A program without a window has no need to hear that it has no desktop session or sound server, nor what Qt debugs.
+void printUnlessChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || message.contains(u"XDG_RUNTIME_DIR") || message.startsWith(u"PulseAudioService")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 void prepareApplication() {
     // The web engine, which is loaded later if at all, crashes without it.
@@ -18,6 +29,7 @@ void ensureApplication() {
     static char* arguments[] = {name, option, windowless, nullptr};
     static int count = 3;
     prepareApplication();
+    qInstallMessageHandler(printUnlessChatter);
     new QApplication(count, arguments);
 }
 

@@ -34,7 +34,7 @@ protected:
     }
 
     Program program{TAVLO_BUILD_DIR "/bin/tavlo-example", {}};
-    ForeignWindow window{"Tavlo"};
+    ForeignWindow window{"tavlo-example"};
 };
 
 TEST_F(ExampleInAWindowTest, LeadsFromTheCatalogToARecipeInTheBasket) {

@@ -20,8 +20,8 @@ std::string xdotool(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-ForeignWindow::ForeignWindow(const std::string& title)
-    : id_(std::stoul(xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}))) {
+ForeignWindow::ForeignWindow(const std::string& program)
+    : id_(std::stoul(xdotool({"search", "--sync", "--onlyvisible", "--class", "^" + program + "$"}))) {
     display_ = {XOpenDisplay(nullptr), XCloseDisplay};
 }
 

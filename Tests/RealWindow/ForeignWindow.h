@@ -15,8 +15,8 @@ namespace platform::test {
 /// Another program's window on the X display, as a user sees and handles it.
 class ForeignWindow {
 public:
-    /// Waits for a window with this title. Throws `std::runtime_error` when none comes.
-    explicit ForeignWindow(const std::string& title);
+    /// Waits for a window of the program so named. Throws `std::runtime_error` when none comes.
+    explicit ForeignWindow(const std::string& program);
 
     QImage grab() const;
     /// Tells whether the window's pixels came to satisfy `condition`.

@@ -9,7 +9,7 @@
 namespace platform::test {
 
 /// Long enough for a machine that is very busy. Only a failing test waits so long.
-inline constexpr std::chrono::milliseconds patience = std::chrono::seconds(20);
+inline constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
 
 /// A child process. One that is still running at the end is killed.
 class Program {

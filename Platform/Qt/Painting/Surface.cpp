@@ -1,8 +1,10 @@
 #include "Platform/Qt/Painting/Painter.h"
 #include "Platform/Qt/Painting/SurfaceImage.h"
-#include "Platform/Qt/Strings.h"
+
+#include <QBuffer>
 
 #include <cstring>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -58,7 +60,13 @@ std::span<const std::uint32_t> Surface::pixels() const {
 }
 
 bool Surface::savePng(const std::filesystem::path& path) const {
-    return imageOf(*this).save(toQString(path.native()), "png");
+    // Through a buffer, since the encoder would print a complaint of its own about a full disk.
+    QBuffer encoded;
+    if (!imageOf(*this).save(&encoded, "png")) return false;
+    std::ofstream file(path, std::ios::binary);
+    file.write(encoded.data().constData(), encoded.size());
+    file.close();
+    return file.good();
 }
 
 QImage imageOf(const Surface& surface, double devicePixelRatio) {
