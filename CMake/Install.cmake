@@ -15,6 +15,7 @@ set_target_properties(TavloWidget PROPERTIES EXPORT_NAME Widget)
 
 foreach(library IN LISTS libraries)
     target_link_options(${library} PRIVATE LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/Exports.map)
+    set_property(TARGET ${library} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Exports.map)
 endforeach()
 
 # Sanitized libraries load only into a program that has the sanitizers' runtime.

@@ -1,6 +1,7 @@
-#include <Platform/Qt/HostWidget.h>
+#include "Platform/Qt/HostWidget.h"
+#include "TavloUIiOSSDK/Tavlo.h"
+
 #include <QApplication>
-#include <TavloUIiOSSDK/Tavlo.h>
 
 #include <iostream>
 

@@ -9,9 +9,12 @@
 namespace platform {
 namespace {
 
-/// A program without a window has no need to hear that it has no desktop session or sound server, nor what Qt debugs.
+/// A program without a window has no need to hear that it has no desktop session, sound server or graphics card.
 void printUnlessChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtDebugMsg || message.contains(u"XDG_RUNTIME_DIR") || message.startsWith(u"PulseAudioService")) return;
+    if (type == QtDebugMsg) return;
+    for (const QStringView absence : {u"XDG_RUNTIME_DIR", u"PulseAudioService", u"No RHI backend"}) {
+        if (message.contains(absence)) return;
+    }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 

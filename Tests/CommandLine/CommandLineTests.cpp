@@ -75,7 +75,8 @@ TEST_F(CommandLineTest, EachMistakeGivesOneLineThatNamesIt) {
         const auto outcome = run(arguments);
         EXPECT_EQ(outcome.status, EXIT_FAILURE);
         EXPECT_EQ(outcome.output, "");
-        EXPECT_THAT(outcome.errors, testing::AllOf(testing::MatchesRegex("tavlo-example: [^\n]+\n"), HasSubstr(complaint)));
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("tavlo-example: [^\n]+\n"));
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint));
     }
 }
 
