@@ -30,8 +30,8 @@ int runInWindow(const StartScreen& screen, Size size) {
     qInstallMessageHandler(exitOnFatal);
     const QApplication application(count, arguments);
     qInstallMessageHandler(nullptr);
-    // Qt's video decoder would print its every step.
-    QLoggingCategory::setFilterRules("default.debug=false");
+    // Qt's video decoder and its web engine would print their every step.
+    QLoggingCategory::setFilterRules("default.debug=false\nqt.webenginecontext.info=false");
 
     HostWidget window;
     window.setWindowTitle("Tavlo");
