@@ -3,3 +3,8 @@
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libavutil\nleak:libdbus-1\nleak:libQt6WebEngineCore";
 }
+
+/// A run that is clean prints nothing.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
