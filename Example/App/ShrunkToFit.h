@@ -4,21 +4,20 @@
 
 namespace example {
 
-/// A template of the app's own around a ready-made bar: where that is too wide for the window, it is drawn smaller.
-template <class Bar>
+/// A template of the app's own around a ready-made one that needs a phone of ordinary width. On a narrower one it is
+/// drawn smaller as a whole.
+template <class ReadyMade>
 struct ShrunkToFit {
-    /// The least width that the bar needs, and its height.
+    /// The least width that the ready-made template needs, and its height.
     Size naturalSize;
+    /// What the page leaves it.
+    double width;
 
     View content(const auto& params) const {
-        const auto fitted = [bar = Bar().content(params), least = naturalSize.width](const GeometryProxy& place) {
-            const auto scale = std::clamp(place.size.width / least, 0.5, 1.0);
-            return bar
-                | frame({.width = place.size.width / scale, .height = place.size.height / scale, .alignment = bottom})
-                | scaleEffect(scale)
-                | fixedFrame(place.size);
-        };
-        return GeometryReader(fitted) | frame({.height = naturalSize.height}) | background(TavloColor::white);
+        const View piece = ReadyMade().content(params);
+        if (width >= naturalSize.width || width <= 0) return piece;
+        const double scale = width / naturalSize.width;
+        return piece | fixedFrame(naturalSize) | scaleEffect(scale) | fixedFrame({width, naturalSize.height * scale});
     }
 };
 

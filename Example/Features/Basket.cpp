@@ -2,6 +2,7 @@
 
 #include "Example/App/BaseViews.h"
 #include "Example/App/SampleBasket.h"
+#include "Example/App/ShrunkToFit.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/HandOver.h"
 #include "Example/Features/ItemSelector.h"
@@ -21,21 +22,6 @@ namespace {
 
 constexpr double footerHeight = 72;
 
-/// The ready-made card needs a phone of ordinary width. On a narrower one it is drawn smaller as a whole.
-struct FittingMealCard {
-    View content(const MyMealRecipeCardParameters& params) const {
-        constexpr double leastWidth = 359;
-        const auto size = params.recipeCardDimensions;
-        const auto card = TavloMyMealRecipeCard().content(params);
-        if (size.width >= leastWidth) return card;
-        const double scale = size.width / leastWidth;
-        return card
-            | frame({.width = leastWidth})
-            | scaleEffect(scale)
-            | frame({.width = size.width, .height = size.height * scale});
-    }
-};
-
 /// The ready-made empty view is taller than the room that a small screen leaves it. It scrolls, and reaches behind
 /// the footer, which is blank while the basket is empty.
 struct ScrollingEmpty {
@@ -49,7 +35,7 @@ Page basketEntryPage(const Navigator& navigator, const std::optional<std::string
     return itemSelectorPage(navigator, std::nullopt, basketEntryId);
 }
 
-auto mealsParameters(const Navigator& navigator) {
+auto mealsParameters(const Navigator& navigator, Size cardSize) {
     const MyMealsActions actions{
         .onNoResultsRedirect = navigator.selects(Tab::recipes),
         .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
@@ -58,7 +44,10 @@ auto mealsParameters(const Navigator& navigator) {
     const MyMealsViewOptions viewOptions{
         .title = EmptyTitleView(),
         .itemSelectorCTA = EmptyButtonView(),
-        .recipeCard = FittingMealCard(),
+        .recipeCard = ShrunkToFit<TavloMyMealRecipeCard>{
+            .naturalSize = {359, cardSize.height},
+            .width = cardSize.width,
+        },
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
     return std::make_shared<MyMealsParameters>(actions, viewOptions);
@@ -84,15 +73,16 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver) {
         .footer = TavloMyBasketFooter(),
     };
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
+    const CatalogRecipesListGridConfig gridConfig(columns, {8, 6}, {0, 186}, true);
     const MyBasket basket{
         .myBasketParams = std::make_shared<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handOver}, viewOptions),
         .myBasketBaseViews = pageViews(),
-        .myMealsParams = mealsParameters(navigator),
+        .myMealsParams = mealsParameters(navigator, gridConfig.recipeCardDimensions),
         .myMealsBaseViews = pageViews(ScrollingEmpty()),
         .myProductsParams = productsParameters(navigator),
         .myProductsBaseViews = pageViews(ScrollingEmpty()),
         .footerHeight = footerHeight,
-        .gridConfig = {columns, {8, 6}, {0, 186}, true},
+        .gridConfig = gridConfig,
     };
     return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};
 }

@@ -44,31 +44,32 @@ Page pickerPage(const Navigator& navigator, std::int64_t slotIndex) {
         .gridConfig = recipesGrid(),
         .indexOfReplacedRecipe = slotIndex,
     });
-    return {.title = "Choose a meal", .content = picker};
+    return {.title = "Choose a meal", .content = picker, .dependsOnWidth = true};
 }
 
 Page planPage(const Navigator& navigator) {
     constexpr double footerHeight = 98;
+    const auto width = std::min(Screen::main().size.width, columnWidth);
+    const auto toolbarWidth = width - 2 * dimension().lPadding;
     const MealPlannerResultsActions actions{
         .onShowRecipeDetails = navigator.opens(plannedRecipePage),
         .onOpenReplaceRecipe = navigator.opens(pickerPage),
         .onNavigateToBasket = navigator.opens(plannerBasketPage),
     };
     const MealPlannerResultsViewOptions viewOptions{
-        .toolbar = ShrunkToFit<TavloMealPlannerResultsToolbar>{.naturalSize = {358, 50}},
-        .footer = ShrunkToFit<TavloMealPlannerStickyFooter>{.naturalSize = {386, footerHeight}},
+        .toolbar = ShrunkToFit<TavloMealPlannerResultsToolbar>{.naturalSize = {358, 50}, .width = toolbarWidth},
+        .footer = ShrunkToFit<TavloMealPlannerStickyFooter>{.naturalSize = {390, footerHeight}, .width = width},
         .recipeCard = TavloMealPlannerRecipeCard(),
         .recipeCardLoading = TavloMealPlannerRecipeCardLoading(),
         .placeholder = TavloMealPlannerRecipePlaceholder(),
         .emptyResults = TavloMealPlannerResultsEmpty(),
     };
-    const Size cardSize{std::min(Screen::main().size.width, columnWidth), 175};
     const MealPlannerResults results{
         .params = std::make_shared<MealPlannerResultsParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
-        .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = cardSize, .heightOfFooter = footerHeight},
+        .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = {width, 175}, .heightOfFooter = footerHeight},
     };
-    return {.title = "My meal plan", .content = results | frame({.maxWidth = columnWidth})};
+    return {.title = "My meal plan", .content = results | frame({.maxWidth = columnWidth}), .dependsOnWidth = true};
 }
 
 void openPlan(Navigation& navigation) {

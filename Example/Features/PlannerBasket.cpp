@@ -4,7 +4,6 @@
 #include "Example/App/SamplePlan.h"
 #include "Example/Features/Basket.h"
 #include "Example/Features/Details.h"
-#include "Platform/Foundation/Screen.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/BasketRecipeParameters.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/MealPlannerBasketParameters.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/MealPlannerRecapParameters.h"
@@ -44,17 +43,6 @@ std::shared_ptr<BasketRecipeParameters> recipeRows(const Navigator& navigator) {
         });
 }
 
-BasketRecipesGridConfig gridConfig() {
-    const auto width = std::min(Screen::main().size.width, columnWidth);
-    return {
-        .recipeSpacing = {0, 10},
-        .productSpacing = {16, 4},
-        .recipeOverviewDimensions = {width, 128},
-        .heightOfFooter = 68,
-        .isExpandable = true,
-    };
-}
-
 void openPlannerBasket(Navigation& navigation) {
     validateSamplePlan();
     navigation.top().push(plannerBasketPage);
@@ -78,7 +66,13 @@ Page plannerBasketPage(const Navigator& navigator) {
         .params = params,
         .basketRecipesParams = recipeRows(navigator),
         .baseViews = pageViews(),
-        .gridConfig = gridConfig(),
+        .gridConfig = {
+            .recipeSpacing = {0, 10},
+            .productSpacing = {16, 4},
+            .recipeOverviewDimensions = {std::min(Screen::main().size.width, columnWidth), 128},
+            .heightOfFooter = 68,
+            .isExpandable = true,
+        },
     };
     return {.title = "Planned meals", .content = basket | frame({.maxWidth = columnWidth})};
 }

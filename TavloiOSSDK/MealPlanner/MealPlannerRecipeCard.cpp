@@ -12,9 +12,9 @@ View MealPlannerRecipeCard::body(Context& context) const {
         return recipeCard.content({
             .recipeCardDimensions = recipeCardDimensions,
             .recipe = recipe,
-            .onShowRecipeDetails = onShowRecipeDetails,
-            .onRemoveRecipeFromMealPlanner = onRemoveRecipeFromMealPlanner,
-            .onReplaceRecipeFromMealPlanner = onReplaceRecipeFromMealPlanner,
+            .onShowRecipeDetails = orNothing(onShowRecipeDetails),
+            .onRemoveRecipeFromMealPlanner = orNothing(onRemoveRecipeFromMealPlanner),
+            .onReplaceRecipeFromMealPlanner = orNothing(onReplaceRecipeFromMealPlanner),
         });
     };
     const auto fetchIfMissing = [recipeViewModel, request = TavlocoreRecipeContractEventFetchRecipeFromId{recipeId}] {

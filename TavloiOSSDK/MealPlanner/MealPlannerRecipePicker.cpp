@@ -16,6 +16,11 @@ TavlocoreCatalogContent pickerCatalogContent(const std::string& searchText, bool
     return openedFilters ? TavlocoreCatalogContent::filterSearch : TavlocoreCatalogContent::categoriesList;
 }
 
+std::size_t countOfRecipes(const MealPlannerReplaceRecipeViewModel& model) {
+    const auto& recipes = model.recipes.get();
+    return recipes.size() - std::size_t(std::ranges::count(recipes, nullptr));
+}
+
 View card(const Arguments& page, const Model& model, const Ref<TavlocoreRecipe>& recipe) {
     const auto select = [model, params = page.params, slot = page.indexOfReplacedRecipe](const std::string& recipeId) {
         model->addRecipeToMealPlannerRecipeId(recipeId, saturated(slot));
@@ -34,10 +39,11 @@ View card(const Arguments& page, const Model& model, const Ref<TavlocoreRecipe>&
 
 View grid(const Arguments& page, const Model& model) {
     // Cells are built later, when the model's list may have been emptied, so they work on a copy.
-    const auto& recipes = model->recipes.get();
+    auto recipes = model->recipes.get();
+    std::erase(recipes, nullptr);
     const auto cell = [page, model, recipes](std::size_t index) {
         const auto loadPageIfLast = [model, index] {
-            if (index + 1 == model->recipes.get().size()) model->loadPage();
+            if (index + 1 == countOfRecipes(*model)) model->loadPage();
         };
         return card(page, model, recipes[index])
             | gridInsets(page.gridConfig.spacing)
@@ -92,7 +98,7 @@ View MealPlannerRecipePicker::body(Context& context) const {
         .emptyView = params->noResults.content({
             .catalogContent = pickerCatalogContent(searchText.get(), openedFilters.get()),
             .searchText = searchText.get(),
-            .onNoResultsRedirect = params->actions.onSelectRecipeForMealPlanner,
+            .onNoResultsRedirect = orNothing(params->actions.onSelectRecipeForMealPlanner),
         }),
         .successView = grid(arguments_, viewModel) | id(listing.get()),
     };

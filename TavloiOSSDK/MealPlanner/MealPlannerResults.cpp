@@ -2,6 +2,7 @@
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/MealPlanner/Internal/PlanEditor.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 namespace {
@@ -49,8 +50,7 @@ View slot(const PlanEditor& editor, const GridConfig& grid, const TavlocoreMeals
     };
     return VStack({.spacing = 0}, ifPresent(meals[index], card, placeholder))
         | frame({.height = grid.recipeCardDimensions.height})
-        | padding(Edge::vertical, grid.spacing.height)
-        | padding(Edge::horizontal, grid.spacing.width);
+        | gridInsets(grid.spacing);
 }
 
 View slots(const PlanEditor& editor, const GridConfig& grid, const TypeSafeLoading& loading) {

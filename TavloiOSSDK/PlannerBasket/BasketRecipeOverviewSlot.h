@@ -17,7 +17,7 @@ struct BasketRecipeData {
     std::int64_t totalProductCount = 0;
     bool isExpandable = false;
     bool isExpanded = false;
-    std::string id = recipe->id;
+    std::string id = recipe ? recipe->id : "";
 };
 
 struct BasketRecipeOverviewParameters {

@@ -2,6 +2,7 @@
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/PlannerBasket/Internal/BasketProduct.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerBasketPreviewRecipeRowVM.h"
@@ -16,8 +17,8 @@ View overview(const ExpandableBasketRecipe& row, const RowVM& model, const Bindi
     const auto updateGuests = [instance = model.instance](std::int64_t guests) {
         instance->setEventEvent(TavlocoreDynamicRecipeDetailContractEventUpdateGuests{saturated(guests)});
     };
-    const auto showDetails = [action = row.params->actions.onShowRecipeDetails](const std::string& recipeId) {
-        callIfSet(action, recipeId);
+    const auto showDetails = [params = row.params](const std::string& recipeId) {
+        callIfSet(params->actions.onShowRecipeDetails, recipeId);
     };
     return row.params->recipeOverview.content({
         .recipeCardDimensions = row.gridConfig.recipeOverviewDimensions,
@@ -39,22 +40,23 @@ View overview(const ExpandableBasketRecipe& row, const RowVM& model, const Bindi
 
 View foundProducts(const ExpandableBasketRecipe& row, const RowVM& model, const Binding<bool>& replacingProduct) {
     const auto product = [row, replacingProduct](const std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel>& entry) {
-        const auto replace = [action = row.params->actions.onReplaceProduct, replacingProduct, entry] {
+        const auto replace = [params = row.params, replacingProduct, entry] {
             replacingProduct.set(true);
-            callIfSet(action, entry->ingredient->id);
+            callIfSet(params->actions.onReplaceProduct, entry->ingredient->id);
         };
-        return BasketProduct{.entry = entry, .productTemplate = row.params->basketProduct, .replaceProduct = replace}
-        | padding(Edge::vertical, row.gridConfig.productSpacing.height)
-            | padding(Edge::horizontal, row.gridConfig.productSpacing.width);
+        return BasketProduct{entry, row.params->basketProduct, replace} | gridInsets(row.gridConfig.productSpacing);
     };
-    return ForEach(model.foundProducts.get(), std::identity(), product)
+    auto entries = model.foundProducts.get();
+    std::erase(entries, nullptr);
+    return ForEach(std::move(entries), std::identity(), product)
         | animation(Animation::spring({.response = 0.5, .dampingFraction = 1}))
         | padding(Edge::bottom, dimension().mPadding);
 }
 
 View notInBasketSections(const BasketRecipeParametersProtocol& params, const RowVM& model) {
-    const auto section = [&](const TavlocoreEntriesInRecipe& products, auto titleKey,
+    const auto section = [&](TavlocoreEntriesInRecipe products, auto titleKey,
                              const TypeSafeNotInBasketProduct& productTemplate, const TypeSafeBaseButton& toggle) {
+        std::erase(products, nullptr);
         return when(!products.empty(), [&] {
             return NotInBasketTitle{
                 .products = products,

@@ -1,19 +1,19 @@
 #include "TavloiOSSDK/PlannerBasket/MealPlannerBasket.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerBasketPreviewVM.h"
 
 namespace tavlo {
 namespace {
 
-View recipesList(const MealPlannerBasket& page, const TavlocoreRecipeRows& recipes) {
+View recipesList(const MealPlannerBasket& page, TavlocoreRecipeRows recipes) {
+    std::erase(recipes, nullptr);
     const auto& gridConfig = page.gridConfig;
     const auto row = [params = page.basketRecipesParams, gridConfig](const auto& recipe) {
         return ExpandableBasketRecipe{.params = params, .recipeRowViewModel = recipe, .gridConfig = gridConfig};
     };
-    const auto rows = ForEach(recipes, std::identity(), row)
-        | padding(Edge::vertical, gridConfig.recipeSpacing.height)
-        | padding(Edge::horizontal, gridConfig.recipeSpacing.width);
+    const auto rows = ForEach(std::move(recipes), std::identity(), row) | gridInsets(gridConfig.recipeSpacing);
     return ScrollView(VStack({.spacing = 0}, rows)) | padding(Edge::bottom, gridConfig.heightOfFooter);
 }
 
@@ -27,8 +27,8 @@ View MealPlannerBasket::body(Context& context) const {
         .footerHeight = gridConfig.heightOfFooter,
         .totalPrice = model.totalPriceS.get(),
         .isLoading = model.isLoading.get(),
-        .onNavigateToRecap = params->actions.onNavigateToRecap,
-        .onNavigateToBasket = params->actions.onNavigateToBasket,
+        .onNavigateToRecap = orNothing(params->actions.onNavigateToRecap),
+        .onNavigateToBasket = orNothing(params->actions.onNavigateToBasket),
     });
     const ComponentUIStateWrapperView content{
         .uiState = fieldOf(model.state.get(), &TavlocoreMealPlannerBasketPreviewContractState::status),

@@ -10,7 +10,7 @@ View MealPlannerRecap::body(Context& context) const {
     const auto recap = params->success.content({
         .numberOfMeals = viewModel->numberOfMeals.get(),
         .totalPrice = viewModel->totalPrice.get(),
-        .onTapGesture = params->actions.onNavigateAwayFromMealPlanner,
+        .onTapGesture = orNothing(params->actions.onNavigateAwayFromMealPlanner),
     });
     return overBackground(params->background, recap) | runsWhileShown(viewModel);
 }

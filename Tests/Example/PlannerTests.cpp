@@ -60,7 +60,11 @@ TEST_F(PlannerTest, TheToolbarAndAPullAskForANewPlan) {
     EXPECT_TRUE(showsError());
     EXPECT_EQ(meals(), first);
 
-    typeBudget("2", "120");
+    typeBudget("2", "0");
+    host.tap(imageNamed("tavloReset"));
+    EXPECT_TRUE(showsError());
+
+    typeBudget("0", "120");
     host.tap(imageNamed("tavloCutlery"));
     host.tap("6");
     host.tap(imageNamed("tavloReset"));

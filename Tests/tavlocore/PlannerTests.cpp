@@ -55,6 +55,15 @@ TEST_F(PlannerTest, APlanExistsExactlyUpToTheMostMeals) {
     EXPECT_EQ(meals.currentState().totalPrice, 14.1);
 }
 
+TEST_F(PlannerTest, ABudgetOfZeroFailsLikeAnyOtherAndIsNotKept) {
+    plan(30, 2);
+    EXPECT_FALSE(plan(0, 2));
+    EXPECT_EQ(form.currentState().uiState, TavlocoreComponentUiState::error);
+    EXPECT_EQ(form.currentState().budget, 0);
+    form.onInitComponent();
+    EXPECT_EQ(form.currentState().budget, 30);
+}
+
 TEST_F(PlannerTest, AskingAgainGivesOtherPlans) {
     std::set<Ids> plans;
     for (int turn = 0; turn < 10; ++turn) plans.insert(plan(100, 2).value());

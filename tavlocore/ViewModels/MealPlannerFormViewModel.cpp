@@ -18,6 +18,19 @@ void take(std::int32_t budget, std::int32_t meals, std::int32_t guests) {
 
 constexpr std::int32_t unchanged = 0;
 
+/// The ids of a new plan for the session's criteria. Absent when none fits them.
+std::optional<std::vector<std::string>> makePlan() {
+    if (!session().makePlan()) return std::nullopt;
+    runtime().track("planner.plan",
+        {.budget_user = std::to_string(session().planCriteria->budget),
+            .budget_planner = decimalText(euros(session().plan->total()), 2),
+            .recipe_count = std::to_string(session().planCriteria->meals),
+            .guests = std::to_string(session().plannerGuests())});
+    std::vector<std::string> ids;
+    for (const auto* recipe : session().plan->slots) ids.push_back(recipe->id);
+    return ids;
+}
+
 } // namespace
 
 TavlocoreMealPlannerFormViewModel::TavlocoreMealPlannerFormViewModel()
@@ -31,7 +44,7 @@ TavlocoreMealPlannerFormViewModel::TavlocoreMealPlannerFormViewModel()
 void TavlocoreMealPlannerFormViewModel::onInitComponent() {
     if (!accepts("onInitComponent")) return;
     status_ = TavlocoreComponentUiState::idle;
-    announce(&TavlocoreMealPlannerFormContractState::uiState, status_);
+    publish();
 }
 
 void TavlocoreMealPlannerFormViewModel::setBudgetAmount(std::int32_t amount) {
@@ -56,21 +69,22 @@ void TavlocoreMealPlannerFormViewModel::getRecipesForBudgetConstraintBudget(
     std::int32_t budget, std::int32_t mealCount, std::int32_t guestCount, TavlocorePlanCompletion completionHandler) {
     if (!accepts("getRecipesForBudgetConstraintBudget", {budget, mealCount, guestCount}, completionHandler)) return;
 
-    std::optional<std::vector<std::string>> ids;
-    if (budget >= 1 && mealCount >= 1 && guestCount >= 1) {
-        take(budget, mealCount, guestCount);
-        announce(&TavlocoreMealPlannerFormContractState::uiState, TavlocoreComponentUiState::loading);
-        if (session().makePlan()) {
-            ids.emplace();
-            for (const auto* recipe : session().plan->slots) ids->push_back(recipe->id);
-            runtime().track("planner.plan",
-                {.budget_user = std::to_string(budget),
-                    .budget_planner = decimalText(euros(session().plan->total()), 2),
-                    .recipe_count = std::to_string(mealCount),
-                    .guests = std::to_string(guestCount)});
-        }
-        status_ = ids ? TavlocoreComponentUiState::success : TavlocoreComponentUiState::error;
+    const bool isValid = budget >= 1 && mealCount >= 1 && guestCount >= 1;
+    if (isValid) take(budget, mealCount, guestCount);
+    // Values that were not taken stay in this model's state, so that its page shows them beside the error.
+    uiState.update({
+        .uiState = TavlocoreComponentUiState::loading,
+        .budget = budget,
+        .numberOfGuests = guestCount,
+        .numberOfMeals = mealCount,
+        .recipeMaxCount = currentState().recipeMaxCount,
+    });
+    const auto ids = isValid ? makePlan() : std::nullopt;
+    status_ = ids ? TavlocoreComponentUiState::success : TavlocoreComponentUiState::error;
+    if (isValid) {
         refresh();
+    } else {
+        announce(&TavlocoreMealPlannerFormContractState::uiState, status_);
     }
     runtime().answer([ids, complete = std::move(completionHandler)] {
         if (complete) complete(ids, ids ? std::nullopt : std::optional(TavlocoreError{"No plan fits these criteria."}));

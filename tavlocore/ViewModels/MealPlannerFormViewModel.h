@@ -41,6 +41,7 @@ public:
     /// Takes the two values into the criteria; the answer is `recipeMaxCount`.
     void getRecipesMaxCountForBudgetConstraintBudget(std::int32_t budget, std::int32_t guestCount);
     /// Takes the three values into the criteria and makes a new plan. On an error the earlier plan stays.
+    /// A value below 1 is an error too, and then none is taken.
     /// `completionHandler` is called once, even when the model has gone by then.
     void getRecipesForBudgetConstraintBudget(std::int32_t budget, std::int32_t mealCount, std::int32_t guestCount,
         TavlocorePlanCompletion completionHandler);

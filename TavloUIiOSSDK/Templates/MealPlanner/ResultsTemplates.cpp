@@ -6,6 +6,8 @@
 namespace tavlo::ui {
 namespace {
 
+constexpr Size recipeCardSize{175, 175};
+
 View dashedLine() {
     return Rectangle().stroke({.lineWidth = 1, .dash = {4, 6}})
         | foregroundColor(TavloColor::primary)
@@ -28,7 +30,7 @@ View TavloMealPlannerRecipePlaceholder::content(const MealPlannerRecipePlacehold
         Text(Localization::myBudget().addMealIdea().localised())
             | fontWeight(FontWeight::bold)
             | foregroundColor(TavloColor::primary));
-    return VStack(ZStack(outline, invitation)) | frame({.height = 175});
+    return VStack(ZStack(outline, invitation)) | frame({.height = recipeCardSize.height});
 }
 
 View TavloMealPlannerResultsEmpty::content(const MealPlannerResultsEmptyParameters& params) const {

@@ -1,5 +1,6 @@
 #include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerRecipeCard.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/TrashIcon.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/RecipeFacts.h"
@@ -9,6 +10,8 @@ namespace tavlo::ui {
 namespace {
 
 constexpr double pictureWidth = 150;
+constexpr double linePlaceholderHeight = 13;
+constexpr double linePlaceholderCornerRadius = 18;
 
 View pictureBlock(const Ref<TavlocoreRecipe>& recipe, double height) {
     const auto filling = [height](const Image& picture) {
@@ -28,13 +31,10 @@ View actionRow(const MealPlannerRecipeCardParameters& params) {
         | foregroundColor(TavloColor::primary)
         | lirpFontStyle(fonts().bodyMediumBoldStyle)
         | padding(dimension().lPadding)
-        | onTapGesture([action = params.onReplaceRecipeFromMealPlanner] { callIfSet(action); });
-    const auto remove = tavloIcon(TavloIcons::trash).asTemplate().resizable()
-        | scaledToFit()
-        | squareFrame(20)
-        | foregroundColor(TavloColor::danger)
+        | onTapGesture(params.onReplaceRecipeFromMealPlanner);
+    const auto remove = trashIcon(TavloColor::danger)
         | padding(dimension().mPadding)
-        | onTapGesture([action = params.onRemoveRecipeFromMealPlanner] { callIfSet(action); });
+        | onTapGesture(params.onRemoveRecipeFromMealPlanner);
     return HStack(replace, Spacer(), remove) | fullWidth();
 }
 
@@ -57,11 +57,20 @@ View greyBlock(Size size, double cornerRadius) {
 }
 
 View greyLine(double width) {
-    return greyBlock({width, 13}, 18);
+    return greyBlock({width, linePlaceholderHeight}, linePlaceholderCornerRadius);
 }
 
 struct IconAndTextLoadingView {
-    View body() const { return VStack(greyBlock({18, 22}, 22), greyLine(44)); }
+    static constexpr double linePlaceholderWidth = 44;
+    static constexpr double iconPlaceholderWidth = 18;
+    static constexpr double iconPlaceholderHeight = 22;
+    static constexpr double iconPlaceholderCornerRadius = 22;
+
+    View body() const {
+        return VStack(
+            greyBlock({iconPlaceholderWidth, iconPlaceholderHeight}, iconPlaceholderCornerRadius),
+            greyLine(linePlaceholderWidth));
+    }
 };
 
 /// Fades in and out for as long as it is on screen.

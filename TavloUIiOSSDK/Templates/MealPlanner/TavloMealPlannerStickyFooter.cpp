@@ -61,7 +61,7 @@ struct TavloMealPlannerCTAFooter {
                 | lirpFontStyle(fonts().titleStyle)
                 | padding(dimension().lPadding)
                 | foregroundColor(TavloColor::white));
-        const auto add = [action = onButtonAction] { withAnimation([&] { callIfSet(action); }); };
+        const auto add = [action = onButtonAction] { withAnimation(action); };
         return Button(add, label) | fullWidth() | frame({.height = 50}) | background(TavloColor::primary);
     }
 };

@@ -1,5 +1,6 @@
 #include "TavloUIiOSSDK/Templates/MyBasket/TavloMyMealRecipeCard.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/TrashIcon.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/RecipeFacts.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
@@ -19,10 +20,7 @@ View pictureBlock(const MyMealRecipeCardParameters& params) {
 }
 
 View titleRow(const MyMealRecipeCardParameters& params) {
-    const auto trash = tavloIcon(TavloIcons::trash).asTemplate().resizable()
-        | scaledToFit()
-        | squareFrame(20)
-        | foregroundColor(TavloColor::grayText);
+    const auto trash = trashIcon(TavloColor::grayText);
     return HStack({.alignment = top},
         Text(title(params.recipe))
             | lirpFontStyle(fonts().titleStyle)

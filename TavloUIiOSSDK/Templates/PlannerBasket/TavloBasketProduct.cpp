@@ -1,8 +1,8 @@
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloBasketProduct.h"
 
 #include "TavloUIiOSSDK/Kit/Internal/Steppers.h"
+#include "TavloUIiOSSDK/Kit/Internal/TrashIcon.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/PlannerBasket/Internal/DeleteButton.h"
 
 namespace tavlo::ui {
 namespace {
@@ -14,7 +14,7 @@ View productRow(const BasketProductParameters& params) {
             Text(data.name) | lirpFontStyle(fonts().bodyBoldStyle),
             Text(data.description) | lirpFontStyle(fonts().bodyStyle)),
         Spacer(),
-        deleteButton(params.onDeleteProduct) | padding(dimension().mlPadding));
+        Button(params.onDeleteProduct, trashIcon(TavloColor::primaryText)) | padding(dimension().mlPadding));
     return HStack({.spacing = dimension().lPadding},
         AsyncImage(data.pictureURL, [](const Image& image) { return image.resizable() | squareFrame(96); }),
         summary | fullWidth());
@@ -40,10 +40,8 @@ View swapButton(Action action) {
 }
 
 View stepper(const BasketProductParameters& params) {
-    const auto report = [action = params.onQuantityChanged](std::int64_t quantity) { callIfSet(action, quantity); };
-    return TavloStepper{.value = params.quantity, .minValue = 0, .maxValue = 10}
-    | onChange(params.quantity.get(), report)
-        | frame({.width = 140});
+    const TavloStepper packs{.value = params.quantity, .minValue = 0, .maxValue = 10};
+    return packs | onChange(params.quantity.get(), orNothing(params.onQuantityChanged)) | frame({.width = 140});
 }
 
 } // namespace

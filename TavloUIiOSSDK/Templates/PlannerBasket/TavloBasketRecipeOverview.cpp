@@ -1,8 +1,8 @@
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloBasketRecipeOverview.h"
 
 #include "TavloUIiOSSDK/Kit/Counters.h"
+#include "TavloUIiOSSDK/Kit/Internal/TrashIcon.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/PlannerBasket/Internal/DeleteButton.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
 namespace tavlo::ui {
@@ -21,7 +21,7 @@ View titleLine(const BasketRecipeOverviewParameters& params) {
             | lirpFontStyle(fonts().titleMediumStyle)
             | foregroundColor(TavloColor::standardDarkText),
         Spacer(),
-        deleteButton(params.onDeleteRecipe));
+        Button(params.onDeleteRecipe, trashIcon(TavloColor::primaryText)));
     return line | fullWidth();
 }
 

@@ -1,12 +1,9 @@
-#include "Platform/Hosting/OffscreenHost.h"
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloBasketProduct.h"
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloBasketRecipeOverview.h"
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloMealPlannerBasketPreviewFooter.h"
 #include "TavloUIiOSSDK/Templates/PlannerBasket/TavloMealPlannerRecap.h"
 #include "TavloiOSSDK/Kit/FakeRecipe.h"
 #include "Tests/Support/KitTest.h"
-
-#include <gmock/gmock.h>
 
 namespace tavlo::ui {
 namespace {

@@ -1,15 +1,11 @@
-#include "Platform/Hosting/OffscreenHost.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/BasketRecipeParameters.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/MealPlannerBasketParameters.h"
 #include "TavloUIiOSSDK/Parameters/PlannerBasket/MealPlannerRecapParameters.h"
 #include "TavloiOSSDK/Kit/FakeRecipe.h"
 #include "TavloiOSSDK/PlannerBasket/FakeBasketProductData.h"
 #include "Tests/Support/KitTest.h"
-#include "Tests/Support/Spy.h"
 #include "tavlocore/ViewModels/MealPlannerBasketPreviewViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerRecapViewModel.h"
-
-#include <gmock/gmock.h>
 
 namespace tavlo::ui {
 namespace {
@@ -291,6 +287,21 @@ TEST_F(PlannerBasketTest, TheRecapFollowsTheCoreWhileShown) {
     host.show({});
     EXPECT_THAT(script.takeCalls(),
         ElementsAre("MealPlannerRecap.registerListeners", "onNavigateAway", "MealPlannerRecap.dispose"));
+}
+
+TEST_F(PlannerBasketTest, TemplatesMayCallWhatTheHostLeftUnset) {
+    const auto params =
+        std::make_shared<MealPlannerBasketParameters>(MealPlannerBasketActions(), MealPlannerBasketViewOptions{footer});
+    host.show(MealPlannerBasket{params, rowParams(), baseViews, gridConfig});
+    script.model<Preview>().uiState.send({{Status::success}});
+    host.flush();
+    EXPECT_NO_THROW(footer.last().onNavigateToRecap());
+    EXPECT_NO_THROW(footer.last().onNavigateToBasket());
+
+    const Spy<MealPlannerRecapViewParameters> recap("recap");
+    host.show(MealPlannerRecap{std::make_shared<MealPlannerRecapParameters>(
+        MealPlannerRecapActions(), MealPlannerRecapViewOptions{recap, baseViews.background})});
+    EXPECT_NO_THROW(recap.last().onTapGesture());
 }
 
 TEST(FakeBasketProductData, MakesFiveProductsWithALocalPicture) {
