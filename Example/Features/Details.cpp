@@ -31,7 +31,7 @@ RecipeDetailsViewOptions pageTemplates() {
         .selectedControl = TavloRecipeDetailsSelectedControlView(),
         .numberOfIngredientsTitle = TavloRecipeDetailsNumberOfIngredientsTitleView(),
         .ingredients = TavloRecipeDetailsIngredientsView(),
-        .steps = TavloRecipeDetailsStepsView{.addLinesUnderneath = true},
+        .steps = TavloRecipeDetailsStepsView(/*addLinesUnderneath=*/true),
         .footer = TavloRecipeDetailsFooterView(),
         .ingredientsAtHomeToggleButton = TavloNotInBasketTitle(),
         .unavailableIngredientsToggleButton = TavloNotInBasketTitle(),
@@ -49,6 +49,28 @@ RecipeDetailsProductViewOptions productTemplates() {
     };
 }
 
+/// Puts a back button over a template, where the header has its own.
+template <class Record>
+struct Closable {
+    Slot<Record> inner;
+    Action close;
+
+    View content(const Record& params) const {
+        const auto arrow = tintedIcon(TavloIcons::caret, TavloColor::primary) | rotationEffect(degrees(180));
+        return VStack(inner.content(params))
+            | fullSize()
+            | overlay(Button(close, arrow) | squareFrame(40) | padding(), topLeading);
+    }
+};
+
+/// The page goes without a bar, and has no header until it has a recipe.
+BasePageViewParameters closableViews(const Action& close) {
+    auto views = pageViews();
+    views.loading = Closable<BaseLoadingParameters>{views.loading, close};
+    views.empty = Closable<BaseEmptyParameters>{views.empty, close};
+    return views;
+}
+
 Page detailsPage(const Navigator& navigator, const std::string& recipeId, const RecipeDetailsViewOptions& templates,
     bool isForMealPlanner) {
     const RecipeDetailsActions actions{
@@ -59,7 +81,7 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId, const 
     const RecipeDetails details{
         .params = std::make_shared<RecipeDetailParameters>(actions, templates),
         .productParams = std::make_shared<RecipeDetailsProductParameters>(productTemplates()),
-        .baseViews = pageViews(),
+        .baseViews = closableViews(navigator.closes()),
         .recipeId = recipeId,
         .isForMealPlanner = isForMealPlanner,
     };

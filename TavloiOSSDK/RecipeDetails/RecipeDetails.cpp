@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/RecipeDetails/RecipeDetails.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsContent.h"
+#include "TavloiOSSDK/RecipeDetails/Internal/SuccessView.h"
 
 namespace tavlo {
 namespace {
@@ -36,7 +36,7 @@ View RecipeDetails::body(Context& context) const {
     };
 
     const auto state = fieldOf(viewModel->state.get(), &TavlocoreDynamicRecipeDetailContractState::recipe);
-    const RecipeDetailsContent success{params, productParams, viewModel, isForMealPlanner};
+    const SuccessView success{params, productParams, baseViews, isForMealPlanner, viewModel};
     return overBackground(baseViews.background, stateContent(baseViews, state, success))
         | onAppear(start)
         | onDisappear(stop);

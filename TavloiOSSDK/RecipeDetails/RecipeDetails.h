@@ -35,7 +35,7 @@ struct RecipeDetailsParametersProtocol {
 };
 
 /// The page of one recipe: what to buy for it, and how to cook it.
-struct TAVLO_API RecipeDetails {
+struct RecipeDetails {
     /// Not null.
     std::shared_ptr<const RecipeDetailsParametersProtocol> params;
     /// Not null.
@@ -47,7 +47,13 @@ struct TAVLO_API RecipeDetails {
     /// Cook-only mode: no shopping tab, and a price per person in the footer.
     bool isForMealPlanner = false;
 
-    View body(Context& context) const;
+    TAVLO_API View body(Context& context) const;
+
+    // The page's own views, which the library keeps to itself.
+    struct SuccessView;
+    struct SelectedControl;
+    struct IngredientsContent;
+    struct StepsContent;
 };
 
 } // namespace tavlo

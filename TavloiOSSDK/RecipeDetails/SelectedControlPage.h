@@ -6,8 +6,10 @@
 namespace tavlo {
 
 /// The tabs of the recipe details.
-enum class SelectedControlPage { shopping = 0,
-    cooking = 1 };
+enum class SelectedControlPage {
+    shopping = 0,
+    cooking = 1,
+};
 
 constexpr std::int64_t rawValue(SelectedControlPage page) {
     return std::int64_t(page);

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/MainQueue.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/SponsorBlockType.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/SponsorSections.h"
 #include "TavloiOSSDK/ViewModels/Internal/SponsorDetailsVM.h"
@@ -41,7 +42,7 @@ View sectionFor(const TavlocoreSponsorBlock& block, const TypeSafeEmpty& empty) 
 }
 
 View blockList(List<TavlocoreSponsorBlock> blocks, const TypeSafeEmpty& empty) {
-    const ForEach sections(std::move(blocks), &TavlocoreSponsorBlock::id, [empty](const auto& block) {
+    const ForEach sections(withoutNulls(std::move(blocks)), &TavlocoreSponsorBlock::id, [empty](const auto& block) {
         return sectionFor(*block, empty);
     });
     return ScrollView(VStack({.alignment = leading, .spacing = 0}, sections) | padding(dimension().mlPadding));

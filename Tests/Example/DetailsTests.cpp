@@ -1,5 +1,6 @@
 #include "Example/Features/Details.h"
 #include "Tests/Example/AppTest.h"
+#include "tavlocore/CoreScript.h"
 
 namespace example {
 namespace {
@@ -102,6 +103,21 @@ TEST_F(DetailsTest, APlannedRecipeIsOnlyCooked) {
     EXPECT_FALSE(host.shows("Shopping"));
     EXPECT_EQ(host.text(textContaining("€")), currencyFormatted(4.27 / 4));
 
+    host.tap(imageNamed("tavloCaret"));
+    EXPECT_FALSE(navigation->canGoBack());
+}
+
+TEST_F(DetailsTest, ThereIsAWayBackWhileLoadingAndWithoutARecipe) {
+    open("no-such-recipe");
+    EXPECT_TRUE(host.shows(imageNamed("tavloFeelingBlue")));
+    host.tap(imageNamed("tavloCaret"));
+    EXPECT_FALSE(navigation->canGoBack());
+
+    CoreScript script;
+    script.silenceAll();
+    navigation->top().push(recipeDetailsPage, std::string("spaghetti-pomodoro"));
+    host.flush();
+    EXPECT_THAT(host.texts(), testing::IsEmpty());
     host.tap(imageNamed("tavloCaret"));
     EXPECT_FALSE(navigation->canGoBack());
 }

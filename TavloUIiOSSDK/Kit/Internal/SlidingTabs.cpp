@@ -5,12 +5,12 @@
 namespace tavlo::ui {
 namespace {
 
-View tabButton(const SlidingTabs& bar, const SlidingTabs::Tab& tab, bool isActive) {
+View tabButton(const SlidingTabs& bar, const SlidingTabs::TabView& tab, bool tabActive) {
     return Button([changeTab = tab.changeTab] { withAnimation(changeTab); },
         Text(tab.title)
             | lineLimit(1)
             | lirpFontStyle(fonts().bodyBigStyle)
-            | foregroundColor(isActive ? bar.activeColor : bar.inactiveColor));
+            | foregroundColor(tabActive ? bar.activeColor : bar.inactiveColor));
 }
 
 View layers(const SlidingTabs& bar, double width) {

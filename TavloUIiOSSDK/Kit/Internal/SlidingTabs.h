@@ -9,14 +9,14 @@ namespace tavlo::ui {
 
 /// A bar of two equal tabs, with a highlight that slides behind the selected one. Its owner keeps the selection.
 struct SlidingTabs {
-    struct Tab {
+    struct TabView {
         std::string title;
         /// Runs within the standard animation.
         Action changeTab;
     };
 
-    Tab leadingTab;
-    Tab trailingTab;
+    TabView leadingTab;
+    TabView trailingTab;
     bool isLeadingSelected = true;
     double height = 0;
     /// Fills the bar.

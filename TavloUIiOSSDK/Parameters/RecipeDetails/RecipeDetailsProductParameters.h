@@ -4,12 +4,21 @@
 
 namespace tavlo::ui {
 
-/// A product row has no actions, so its view options are all of its configuration.
-using RecipeDetailsProductViewOptions = RecipeDetailsProductProtocol;
+struct RecipeDetailsProductViewOptions {
+    TypeSafeRecipeDetailsIgnoredProduct ignoredProduct;
+    TypeSafeRecipeDetailsUnaddedProduct unaddedProduct;
+    TypeSafeRecipeDetailsAddedProduct addedProduct;
+    TypeSafeLoading loadingProduct;
+};
 
 struct RecipeDetailsProductParameters : RecipeDetailsProductProtocol {
-    explicit RecipeDetailsProductParameters(RecipeDetailsProductViewOptions viewOption)
-        : RecipeDetailsProductProtocol(std::move(viewOption)) {}
+    explicit RecipeDetailsProductParameters(const RecipeDetailsProductViewOptions& viewOption)
+        : RecipeDetailsProductProtocol{
+              .ignoredProduct = viewOption.ignoredProduct,
+              .unaddedProduct = viewOption.unaddedProduct,
+              .addedProduct = viewOption.addedProduct,
+              .loadingProduct = viewOption.loadingProduct,
+          } {}
 };
 
 } // namespace tavlo::ui

@@ -55,7 +55,7 @@ struct IngrediantCard {
 /// Beyond the last ingredient, a filler that keeps the columns of the last row in line.
 View cell(const RecipeDetailsIngredientsParameters& params, std::size_t index) {
     if (index >= params.ingredients.size()) return Color::clear;
-    const auto attributes = params.ingredients[index]->attributes.value_or(TavlocoreIngredientAttributes());
+    const auto attributes = attributesOf(params.ingredients[index]);
     const auto amount =
         scaledQuantityText(attributes.quantity, attributes.unit, params.currentGuests, params.recipeGuests);
     return IngrediantCard{

@@ -49,7 +49,7 @@ View checkBox(bool isChecked, Action toggle) {
 } // namespace
 
 View TavloRecipeDetailsStepsView::content(const RecipeDetailsStepsParameters& params) const {
-    const auto row = [steps = params.steps, hasLines = addLinesUnderneath](std::size_t offset) {
+    const auto row = [steps = params.steps, hasLines = addLinesUnderneath_](std::size_t offset) {
         return Group(
             RecipeDetailStep{std::int64_t(offset) + 1, descriptionOf(steps[offset])},
             when(hasLines && offset + 1 < steps.size(), Divider()));
@@ -63,15 +63,15 @@ View TavloRecipeDetailsStepsView::content(const RecipeDetailsStepsParameters& pa
 
 View TavloRecipeDetailsStepRow::body() const {
     return HStack(
-        numberCircle(index + 1),
-        Text(descriptionOf(step))
+        numberCircle(index_ + 1),
+        Text(descriptionOf(step_))
             | lirpFontStyle(fonts().bodyBigStyle)
             | foregroundColor(TavloColor::darkestGray)
             | multilineTextAlignment(leading)
             | padding(dimension().mPadding)
             | fixedSize(Axes::vertical),
         Spacer(),
-        checkBox(isCheck, onToogleCheckbox));
+        checkBox(checkState_, onToogleCheckbox_));
 }
 
 } // namespace tavlo::ui

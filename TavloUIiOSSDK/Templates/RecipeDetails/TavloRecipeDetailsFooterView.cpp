@@ -26,6 +26,7 @@ struct CookOnlyModeFooter {
 struct ContinueMyShoppingCTA {
     Action callToAction;
     std::string buttonText;
+    bool disableButton = false;
 
     View body() const {
         const auto label = Text(buttonText)
@@ -33,7 +34,9 @@ struct ContinueMyShoppingCTA {
             | lirpFontStyle(fonts().subtitleStyle);
         return Button(callToAction, label)
             | padding(dimension().mlPadding)
-            | roundedOutline(TavloColor::primary, dimension().buttonCornerRadius);
+            | roundedOutline(TavloColor::primary, dimension().buttonCornerRadius)
+            | disabled(disableButton)
+            | darkenView(disableButton);
     }
 };
 

@@ -39,7 +39,7 @@ std::vector<RecipeDetailTags> headerTags(const Ref<TavlocoreRecipe>& recipe) {
     tags.push_back(factTag(TavloIcons::chefHat, difficultyLabel(recipe), Localization::catalog().difficulty()));
     if (recipe->relationships && recipe->relationships->tags) {
         for (const auto& tag : recipe->relationships->tags->data) {
-            if (tag->attributes) tags.push_back(ownTag(*tag->attributes));
+            if (tag && tag->attributes) tags.push_back(ownTag(*tag->attributes));
         }
     }
     return tags;

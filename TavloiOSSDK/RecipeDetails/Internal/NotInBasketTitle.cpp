@@ -1,5 +1,7 @@
 #include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
 
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
+#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/BasketEntryInRecipeVM.h"
 
 namespace tavlo {
@@ -15,17 +17,17 @@ struct NotInBasketProduct {
     View body(Context& context) const {
         const auto productVM = context.stateObject<BasketEntryInRecipeVM>(entry);
         return VStack(ifPresent(productVM->entry.get(), [&](const TavlocoreBasketEntry& basketEntry) {
-            return productTemplate.content(parameters(*productVM->ingredient.get(), basketEntry.isUnavailable));
+            return productTemplate.content(parameters(productVM->ingredient.get(), basketEntry.isUnavailable));
         }));
     }
 
-    NotInBasketProductParameters parameters(const TavlocoreIngredient& ingredient, bool isUnavailable) const {
-        const auto attributes = ingredient.attributes.value_or(TavlocoreIngredientAttributes());
+    NotInBasketProductParameters parameters(const Ref<TavlocoreIngredient>& ingredient, bool isUnavailable) const {
+        const auto attributes = attributesOf(ingredient);
         const Action replace = [entry = entry] {
             entry->setEventEvent(TavlocoreBasketEntryContractEventReplaceBasketEntry());
         };
         return {
-            .ingredientName = ingredient.name,
+            .ingredientName = ingredient->name,
             .ingredientQuantity = attributes.quantity.value_or("0"),
             .ingredientUnit = attributes.unit.value_or(""),
             .guestsCount = guestsCount,
@@ -36,7 +38,7 @@ struct NotInBasketProduct {
 };
 
 View rowsOf(const NotInBasketTitle& section) {
-    return ForEach(section.products, std::identity(), [section](const auto& entry) {
+    return ForEach(withoutNulls(section.products), std::identity(), [section](const auto& entry) {
         return NotInBasketProduct{entry, section.productTemplate, section.guestsCount, section.defaultRecipeGuest};
     });
 }

@@ -14,6 +14,11 @@ inline std::int64_t recipeGuestsOf(const Ref<TavlocoreRecipe>& recipe) {
     return recipe && recipe->attributes ? recipe->attributes->numberOfGuests : defaultGuests;
 }
 
+/// All absent for an ingredient that is null or has none.
+inline TavlocoreIngredientAttributes attributesOf(const Ref<TavlocoreIngredient>& ingredient) {
+    return ingredient && ingredient->attributes ? *ingredient->attributes : TavlocoreIngredientAttributes();
+}
+
 /// `quantity`, which is written for `recipeGuests`, for `currentGuests`.
 inline float scaledQuantity(std::string_view quantity, std::int64_t currentGuests, std::int64_t recipeGuests) {
     const auto& formatter = TavlocoreQuantityFormatter::companion();

@@ -35,6 +35,7 @@ View RecipeDetailsFooter::body(Context& context) const {
     });
 
     const auto& instance = footerVM->instance;
+    const auto& state = footerVM->state.get();
     const auto& pricing = priceVM->pricing.get();
     const auto content = [&](const TavlocoreIngredientStatus& ingredientsStatus) {
         return footerContent.content({
@@ -42,7 +43,7 @@ View RecipeDetailsFooter::body(Context& context) const {
             .totalPriceOfProductsAddedPerGuest = footerVM->pricePerGuest.get().value_or(0),
             .totalPriceOfRemainingProducts = footerVM->priceForRemainingProduct.get().value_or(0),
             .recipeStickerPrice = pricing ? pricing->price : 0,
-            .numberOfGuests = request.guests,
+            .numberOfGuests = state ? state->guests.value_or(defaultGuests) : defaultGuests,
             .priceStatus = footerVM->priceStatus.get().value_or(TavlocoreComponentUiState::loading),
             .ingredientsStatus = ingredientsStatus,
             .isAddingAllIngredients = footerVM->isAddingAllIngredients.get(),

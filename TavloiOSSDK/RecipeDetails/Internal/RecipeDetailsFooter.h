@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavloiOSSDK/Kit/GeneralSlots.h"
 #include "TavloiOSSDK/RecipeDetails/RecipeDetailsSlots.h"
 
 namespace tavlo {
@@ -8,6 +9,8 @@ namespace tavlo {
 /// It keeps its models while it keeps its place, so another recipe needs another footer.
 struct RecipeDetailsFooter {
     TypeSafeRecipeDetailsFooter footerContent;
+    /// Not drawn: a footer without a state takes no place, and a busy one is its template's to show.
+    TypeSafeLoading loading;
     std::string recipeId;
     bool cookOnlyMode = false;
     Binding<SelectedControlPage> currentSelectedTab;

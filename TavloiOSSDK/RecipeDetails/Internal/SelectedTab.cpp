@@ -1,36 +1,42 @@
 #include "TavloiOSSDK/RecipeDetails/Internal/SelectedTab.h"
 
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/Kit/Kit.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsProduct.h"
+#include "TavloiOSSDK/RecipeDetails/Internal/TabContents.h"
+#include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
 namespace tavlo {
 namespace {
 
-View numberOfIngredientsTitle(const RecipeDetailsContent& page) {
-    return ifPresent(ingredientsOf(page.viewModel->recipe.get()), [&](const List<TavlocoreIngredient>& ingredients) {
-        return page.params->numberOfIngredientsTitle.content({
-            .title = countedText(&TavlocoreRecipeI18N::numberOfIngredientsNumberOfIngredients, ingredients.size()),
-        });
-    });
+/// Absent when the recipe has no list of them. No template is handed a null record.
+std::optional<List<TavlocoreIngredient>> shownIngredients(const Ref<TavlocoreRecipe>& recipe) {
+    auto ingredients = ingredientsOf(recipe);
+    if (ingredients) std::erase(*ingredients, nullptr);
+    return ingredients;
 }
 
-View productRows(const RecipeDetailsContent& page) {
-    const auto guestCount = binding(page.viewModel, &DynamicRecipeDetailsVM::guest);
-    const auto recipeGuests = recipeGuestsOf(page.viewModel->recipe.get());
-    const auto row = [params = page.productParams, guestCount, recipeGuests](const auto& entry) {
-        return RecipeDetailsProduct{params, entry, guestCount, recipeGuests};
-    };
-    return ForEach(page.viewModel->canBeAddedProducts.get(), std::identity(), row);
+} // namespace
+
+View SelectedTab::body(Context& context) const {
+    context.observe(page.viewModel);
+    const auto tab = selection.get();
+    return (tab == SelectedControlPage::shopping ? shoppingTab() : cookingTab()) | id(tab);
 }
 
-View shoppingTab(const RecipeDetailsContent& page) {
+View SelectedTab::shoppingTab() const {
     const auto& params = *page.params;
     const auto& model = *page.viewModel;
-    const auto section = [&](const TavlocoreEntriesInRecipe& products, auto titleKey,
+    const auto title = [&](const List<TavlocoreIngredient>& ingredients) {
+        return params.numberOfIngredientsTitle.content({
+            .title = countedText(&TavlocoreRecipeI18N::numberOfIngredientsNumberOfIngredients, ingredients.size()),
+        });
+    };
+    const auto section = [&](const TavlocoreEntriesInRecipe& entries, auto titleKey,
                              const TypeSafeNotInBasketProduct& row, const TypeSafeBaseButton& toggle) -> View {
+        const auto products = withoutNulls(entries);
         if (products.empty()) return EmptyView();
         return NotInBasketTitle{
             .products = products,
@@ -42,45 +48,37 @@ View shoppingTab(const RecipeDetailsContent& page) {
         };
     };
     return VStack(
-        numberOfIngredientsTitle(page),
-        productRows(page),
+        ifPresent(shownIngredients(model.recipe.get()), title),
+        productRows(),
         section(model.oftenDeletedProducts.get(), &TavlocoreBasketI18N::ownedProductsNumberOfProducts,
             params.ingredientsAtHome, params.ingredientsAtHomeToggleButton),
         section(model.unavailableProducts.get(), &TavlocoreBasketI18N::unavailableProductsNumberOfProducts,
             params.unavailableIngredients, params.unavailableIngredientsToggleButton));
 }
 
-struct StepsContent {
-    List<TavlocoreRecipeStep> steps;
-    TypeSafeRecipeDetailsSteps stepsTemplate;
+View SelectedTab::productRows() const {
+    const auto guestCount = binding(page.viewModel, &DynamicRecipeDetailsVM::guest);
+    const auto recipeGuests = recipeGuestsOf(page.viewModel->recipe.get());
+    const auto row = [params = page.productParams, guestCount, recipeGuests](const auto& entry) {
+        return RecipeDetailsProduct(params, entry, guestCount, recipeGuests);
+    };
+    return ForEach(withoutNulls(page.viewModel->canBeAddedProducts.get()), std::identity(), row);
+}
 
-    View body(Context& context) const {
-        const auto activeStep = context.state<std::int64_t>(-1);
-        return stepsTemplate.content({.activeStep = activeStep, .steps = steps});
-    }
-};
-
-View cookingTab(const RecipeDetailsContent& page) {
+View SelectedTab::cookingTab() const {
     const auto& recipe = page.viewModel->recipe.get();
     if (!recipe) return EmptyView();
     const auto ingredientsContent = [&](const List<TavlocoreIngredient>& ingredients) {
-        return page.params->ingredients.content({
+        return RecipeDetails::IngredientsContent{
             .ingredients = ingredients,
-            .recipeGuests = recipeGuestsOf(recipe),
+            .params = page.params,
+            .numberOfGuests = recipeGuestsOf(recipe),
             .currentGuests = page.viewModel->guest.get(),
-        });
+        };
     };
     return Group(
-        ifPresent(ingredientsOf(recipe), ingredientsContent),
-        StepsContent{recipe->sortedStep, page.params->steps});
-}
-
-} // namespace
-
-View SelectedTab::body(Context& context) const {
-    context.observe(page.viewModel);
-    const auto tab = selection.get();
-    return (tab == SelectedControlPage::shopping ? shoppingTab(page) : cookingTab(page)) | id(tab);
+        ifPresent(shownIngredients(recipe), ingredientsContent),
+        RecipeDetails::StepsContent{withoutNulls(recipe->sortedStep), page.params});
 }
 
 } // namespace tavlo

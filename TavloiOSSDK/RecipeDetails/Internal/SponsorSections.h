@@ -32,9 +32,11 @@ struct SponsorVideoSection {
 };
 
 /// Left means above, and right below.
-enum class SponsorTextImageArrangement { textLeftImageRight,
+enum class SponsorTextImageArrangement {
+    textLeftImageRight,
     textRightImageLeft,
-    textOverlappingImage };
+    textOverlappingImage,
+};
 
 struct SponsorTextImageSection {
     std::string text;

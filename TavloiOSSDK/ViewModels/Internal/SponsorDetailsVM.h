@@ -25,7 +25,7 @@ public:
 private:
     /// A block without attributes has no position: it keeps its index, and each side of it is ordered on its own.
     static List<TavlocoreSponsorBlock> byPosition(List<TavlocoreSponsorBlock> blocks) {
-        const auto hasPosition = [](const auto& block) { return block->attributes.has_value(); };
+        const auto hasPosition = [](const auto& block) { return block && block->attributes; };
         const auto before = [](const auto& a, const auto& b) {
             return a->attributes->position < b->attributes->position;
         };

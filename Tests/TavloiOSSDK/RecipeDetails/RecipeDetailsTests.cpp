@@ -46,6 +46,9 @@ std::shared_ptr<Entry> entryShowing(TavlocoreBasketEntry record, Ref<TavlocoreIn
     return entry;
 }
 
+static_assert(rawValue(SelectedControlPage::cooking) == 1 && selectedControlPage(0) == SelectedControlPage::shopping);
+static_assert(!selectedControlPage(2));
+
 class RecipeDetailsTest : public KitTest {
 protected:
     RecipeDetailsTest() { script.silenceAll(); }
@@ -258,6 +261,14 @@ TEST_F(RecipeDetailsTest, ARowPassesItsProductOnAndItsTapsToTheCore) {
     host.flush();
     const auto inBasket = added.last();
     EXPECT_TRUE(inBasket.updatingQuantity);
+
+    inBasket.productQuantityPressed.set(true);
+    for (const auto* status : {"deleted", "active"}) {
+        entry->uiState.send({{State::success, makeRef(product(status))}});
+        host.flush();
+    }
+    EXPECT_FALSE(added.last().updatingQuantity);
+    EXPECT_TRUE(added.last().productQuantityPressed.get());
 
     script.takeCalls();
     proposed.onAddProduct();

@@ -155,11 +155,11 @@ TEST_F(RecipeDetailsTemplatesTest, IngredientsFillThreeColumnsRowByRow) {
     };
     const List<TavlocoreIngredient> ingredients{
         ingredient("leeks", "g"), ingredient("salt", std::nullopt), makeRef<TavlocoreIngredient>({}),
-        ingredient("milk", "ml")};
+        ingredient("milk", "ml"), nullptr};
     show(TavloRecipeDetailsIngredientsView().content({ingredients, 2, 3}));
-    EXPECT_THAT(host.texts(), testing::IsSupersetOf({"4 ingredients", "150 g", "150 ml"}));
+    EXPECT_THAT(host.texts(), testing::IsSupersetOf({"5 ingredients", "150 g", "150 ml"}));
     EXPECT_EQ(host.count(textContaining("150")), 2);
-    EXPECT_EQ(host.count(imageNamed("tavloPan")), 4);
+    EXPECT_EQ(host.count(imageNamed("tavloPan")), 5);
     EXPECT_NEAR(host.frame("salt").center().x, 195, 1);
     EXPECT_NEAR(host.frame("milk").center().x, host.frame("leeks").center().x, 1);
 
@@ -170,9 +170,9 @@ TEST_F(RecipeDetailsTemplatesTest, IngredientsFillThreeColumnsRowByRow) {
 TEST_F(RecipeDetailsTemplatesTest, StepsAreNumberedWithLinesOnlyBetweenThem) {
     const auto addedByLines = [&](const List<TavlocoreRecipeStep>& steps) {
         const RecipeDetailsStepsParameters params{Binding<std::int64_t>::constant(-1), steps};
-        show(TavloRecipeDetailsStepsView{.addLinesUnderneath = false}.content(params));
+        show(TavloRecipeDetailsStepsView(/*addLinesUnderneath=*/false).content(params));
         const auto without = height();
-        show(TavloRecipeDetailsStepsView{.addLinesUnderneath = true}.content(params));
+        show(TavloRecipeDetailsStepsView(/*addLinesUnderneath=*/true).content(params));
         return height() - without;
     };
     EXPECT_EQ(addedByLines({step("Chop")}), 0);
@@ -181,11 +181,11 @@ TEST_F(RecipeDetailsTemplatesTest, StepsAreNumberedWithLinesOnlyBetweenThem) {
 }
 
 TEST_F(RecipeDetailsTemplatesTest, AStepRowLeavesItsCheckToItsOwner) {
-    show(TavloRecipeDetailsStepRow{.index = 0, .step = step("Chop"), .isCheck = false});
+    show(TavloRecipeDetailsStepRow(0, step("Chop"), /*isCheck=*/false, {}));
     EXPECT_THAT(host.texts(), ElementsAre("1", "Chop", "end"));
     EXPECT_FALSE(host.shows(imageNamed("tavloCheck")));
 
-    show(TavloRecipeDetailsStepRow{.isCheck = true, .onToogleCheckbox = noting("toggle")});
+    show(TavloRecipeDetailsStepRow(0, nullptr, /*isCheck=*/true, noting("toggle")));
     host.tap(imageNamed("tavloCheck"));
     EXPECT_THAT(script.takeCalls(), ElementsAre("toggle"));
     EXPECT_TRUE(host.shows(imageNamed("tavloCheck")));

@@ -1,16 +1,18 @@
-#include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsContent.h"
+#include "TavloiOSSDK/RecipeDetails/Internal/SuccessView.h"
 
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/Kit/Kit.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/HeaderTags.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsFooter.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/SelectedTab.h"
+#include "TavloiOSSDK/RecipeDetails/Internal/TabContents.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
 namespace tavlo {
 namespace {
 
-View sponsorBanners(const RecipeDetailsContent& page, const TavlocoreRecipe& recipe) {
+View sponsorBanners(const RecipeDetails::SuccessView& page, const TavlocoreRecipe& recipe) {
     if (!recipe.isSponsored || !recipe.relationships || !recipe.relationships->sponsors) return EmptyView();
     const auto banner = [params = page.params](const Ref<TavlocoreSponsor>& sponsor) {
         return params->sponsor.content({
@@ -18,10 +20,10 @@ View sponsorBanners(const RecipeDetailsContent& page, const TavlocoreRecipe& rec
             .onSponsorTapped = [params, sponsor] { callIfSet(params->actions.onSponsorDetailsTapped, sponsor); },
         });
     };
-    return ForEach(recipe.relationships->sponsors->data, &TavlocoreSponsor::id, banner);
+    return ForEach(withoutNulls(recipe.relationships->sponsors->data), &TavlocoreSponsor::id, banner);
 }
 
-View header(const RecipeDetailsContent& page, const Ref<TavlocoreRecipe>& recipe) {
+View header(const RecipeDetails::SuccessView& page, const Ref<TavlocoreRecipe>& recipe) {
     const auto& viewModel = page.viewModel;
     const auto updateGuests = [viewModel](std::int64_t guests) {
         // Shown first, so that a count which the core refuses at once is corrected by its answer.
@@ -43,17 +45,18 @@ View header(const RecipeDetailsContent& page, const Ref<TavlocoreRecipe>& recipe
         .guestUpdating = viewModel->guestUpdating.get(),
         .isForMealPlanner = page.isForMealPlanner,
         .tags = headerTags(recipe),
-        .onRecipeDetailsClosed = [onClosed = page.params->actions.onClosed] { callIfSet(onClosed); },
+        .onRecipeDetailsClosed = orNothing(page.params->actions.onClosed),
         .onUpdateGuests = updateGuests,
     }));
 }
 
-View footer(const RecipeDetailsContent& page, const std::string& recipeId, Binding<SelectedControlPage> selection) {
+View footer(const RecipeDetails::SuccessView& page, const std::string& recipeId, Binding<SelectedControlPage> tab) {
     const RecipeDetailsFooter strip{
         .footerContent = page.params->footer,
+        .loading = page.baseViews.loading,
         .recipeId = recipeId,
         .cookOnlyMode = page.isForMealPlanner,
-        .currentSelectedTab = std::move(selection),
+        .currentSelectedTab = std::move(tab),
         .footerViewModel = page.viewModel->dynamicRecipeDetailFooterViewModel,
     };
     return strip | id(recipeId);
@@ -61,7 +64,7 @@ View footer(const RecipeDetailsContent& page, const std::string& recipeId, Bindi
 
 } // namespace
 
-View RecipeDetailsContent::body(Context& context) const {
+View RecipeDetails::SuccessView::body(Context& context) const {
     using enum SelectedControlPage;
     // Only handed on, so that a change of tab leaves the header alone.
     const auto selection = context.state(isForMealPlanner ? cooking : shopping);
@@ -71,7 +74,7 @@ View RecipeDetailsContent::body(Context& context) const {
         when(recipe != nullptr, [&] { return Group(sponsorBanners(*this, *recipe), header(*this, recipe)); }),
         when(isForMealPlanner,
             Color::clear | padding(Edge::top, dimension().mPadding),
-            params->selectedControl.content({.selection = selection})),
+            SelectedControl{params, selection}),
         SelectedTab{*this, selection});
     return VStack({.spacing = 0},
         scrollingPart,

@@ -6,11 +6,12 @@
 namespace tavlo {
 
 /// The page once its model has data: banners, header and tabs in a scroll view, above the footer.
-struct RecipeDetailsContent {
+struct RecipeDetails::SuccessView {
     std::shared_ptr<const RecipeDetailsParametersProtocol> params;
     std::shared_ptr<const RecipeDetailsProductProtocol> productParams;
-    std::shared_ptr<DynamicRecipeDetailsVM> viewModel;
+    BaseViewsProtocol baseViews;
     bool isForMealPlanner = false;
+    std::shared_ptr<DynamicRecipeDetailsVM> viewModel;
 
     View body(Context& context) const;
 };
