@@ -83,6 +83,7 @@
 #include "TavloiOSSDK/PlannerBasket/FakeBasketProductData.h"
 #include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 #include "TavloiOSSDK/RecipeCard/LikeButton.h"
+#include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 #include "TavloiOSSDK/RecipeDetails/SponsorDetails.h"
 #include "TavloiOSSDK/ViewModels/AnalyticsProps.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
