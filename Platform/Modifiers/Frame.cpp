@@ -17,6 +17,7 @@ struct Bounds {
         return {least, most};
     }
 
+    bool hasLimit() const { return most && *most != infinity; }
     bool isFixed() const { return least && least == most; }
     double clamp(double length) const { return std::clamp(length, least.value_or(0), most.value_or(infinity)); }
 
@@ -78,11 +79,17 @@ private:
     void arrange(const Proposal& proposal) override { placeChild(content(), inner(proposal), props_.alignment); }
     bool isSolidAt(Point /*point*/) const override { return wrapsButton; }
 
-    Proposal inner(const Proposal& proposal) const {
+    Proposal inner(const Proposal& proposal) {
         Proposal offer{props_.width.offer(proposal.width), props_.height.offer(proposal.height)};
         const auto lag = lag_.at(tree().now());
         if (props_.width.isFixed()) offer.width = nonNegative(*offer.width + lag.x);
         if (props_.height.isFixed()) offer.height = nonNegative(*offer.height + lag.y);
+        // Content that is free to take any length must still keep within the maximum.
+        const auto exceeds = [&](const Bounds& bounds, Axis axis) {
+            return !offer[axis] && bounds.hasLimit() && content().measure(offer)[axis] > *bounds.most;
+        };
+        if (exceeds(props_.width, Axis::horizontal)) offer.width = props_.width.most;
+        if (exceeds(props_.height, Axis::vertical)) offer.height = props_.height.most;
         return offer;
     }
 
