@@ -3,6 +3,7 @@
 #include "Example/App/BaseViews.h"
 #include "Example/App/SampleBasket.h"
 #include "Example/App/ShrunkToFit.h"
+#include "Example/App/StartingOn.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/HandOver.h"
 #include "Example/Features/ItemSelector.h"
@@ -66,10 +67,11 @@ auto productsParameters(const Navigator& navigator) {
     return std::make_shared<MyProductsParameters>(viewOptions, actions);
 }
 
-Page basketWith(const Navigator& navigator, const HandOver& handOver) {
+Page basketWith(const Navigator& navigator, const HandOver& handOver,
+    TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
     const MyBasketViewOptions viewOptions{
         .title = TavloMyMealsTitle(),
-        .swapper = TavloMyBasketSwapper(),
+        .swapper = std::move(swapper),
         .footer = TavloMyBasketFooter(),
     };
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
@@ -87,9 +89,9 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver) {
     return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};
 }
 
-/// The list of products as a page of its own.
-Page productsPage(const Navigator& navigator) {
-    return {"My products", MyProducts(productsParameters(navigator), pageViews(ScrollingEmpty()))};
+Page basketByProductsPage(const Navigator& navigator) {
+    const StartingOn<TavloMyBasketSwapper, SelectedMyBasketPage::products> swapper;
+    return basketWith(navigator, HandOver(navigator), swapper);
 }
 
 /// The basket just after a tap on its order button.
@@ -112,6 +114,11 @@ void openBasket(Navigation& navigation) {
     navigation.select(Tab::basket);
 }
 
+void openProducts(Navigation& navigation) {
+    fillSampleBasket();
+    navigation.select(Tab::basket, basketByProductsPage);
+}
+
 auto aboveBasket(PageBuilder page) {
     return [page = std::move(page)](Navigation& navigation) {
         openBasket(navigation);
@@ -132,7 +139,7 @@ Page replaceIngredientPage(const Navigator& navigator, const std::string& ingred
 StartScreens basketScreens() {
     return {
         {"basket", openBasket},
-        {"basket-products", aboveBasket(productsPage)},
+        {"basket-products", openProducts},
         {"item-selector", aboveBasket(firstIngredientPage)},
         {"transfer", aboveBasket(orderedBasketPage)},
     };

@@ -2,6 +2,7 @@
 
 #include "Example/App/BaseViews.h"
 #include "Example/App/SampleRecipes.h"
+#include "Example/App/StartingOn.h"
 #include "Example/Features/Basket.h"
 #include "TavloUIiOSSDK/Parameters/RecipeDetails/RecipeDetailParameters.h"
 #include "TavloUIiOSSDK/Parameters/RecipeDetails/RecipeDetailsProductParameters.h"
@@ -88,17 +89,9 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId, const 
     return {.content = details, .hasBar = false};
 }
 
-/// A template of the app's own: the ready-made control, which turns to the cooking tab as it comes on screen.
-struct CookingFirst {
-    View content(const RecipeDetailsSelectedControlParameters& params) const {
-        return TavloRecipeDetailsSelectedControlView().content(params)
-            | onAppear([selection = params.selection] { selection.set(SelectedControlPage::cooking); });
-    }
-};
-
 Page cookingPage(const Navigator& navigator, const std::string& recipeId) {
     auto templates = pageTemplates();
-    templates.selectedControl = CookingFirst();
+    templates.selectedControl = StartingOn<TavloRecipeDetailsSelectedControlView, SelectedControlPage::cooking>();
     return detailsPage(navigator, recipeId, templates, /*isForMealPlanner=*/false);
 }
 

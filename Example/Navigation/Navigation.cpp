@@ -36,6 +36,11 @@ void Navigation::select(Tab tab) {
     stack_ = {visited_.at(tab)};
 }
 
+void Navigation::select(Tab tab, const PageBuilder& firstPage) {
+    visited_.insert_or_assign(tab, build(firstPage));
+    select(tab);
+}
+
 void Navigation::fitToWindow() {
     if (!front().page.dependsOnWidth || front().width == Screen::main().size.width) return;
     objectWillChange();

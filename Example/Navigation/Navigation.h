@@ -89,6 +89,8 @@ public:
     Tab tab() const { return tab_; }
     /// Closes every page above the tabs.
     void select(Tab tab);
+    /// The same, with another first page for that tab.
+    void select(Tab tab, const PageBuilder& firstPage);
 
     bool canGoBack() const { return stack_.size() > 1; }
     void goBack() { top().close(); }

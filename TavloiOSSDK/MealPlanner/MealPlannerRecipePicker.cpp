@@ -39,8 +39,7 @@ View card(const Arguments& page, const Model& model, const Ref<TavlocoreRecipe>&
 
 View grid(const Arguments& page, const Model& model) {
     // Cells are built later, when the model's list may have been emptied, so they work on a copy.
-    auto recipes = model->recipes.get();
-    std::erase(recipes, nullptr);
+    const auto recipes = withoutNulls(model->recipes.get());
     const auto cell = [page, model, recipes](std::size_t index) {
         const auto loadPageIfLast = [model, index] {
             if (index + 1 == countOfRecipes(*model)) model->loadPage();

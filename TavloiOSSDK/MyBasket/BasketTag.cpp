@@ -16,10 +16,11 @@ BasketTag::BasketTag(std::shared_ptr<const BasketTagParametersProtocol> params, 
 View BasketTag::body(Context& context) const {
     const auto model = context.observe(basketTagVm_);
 
-    const ForEach rows(model->recipes.get(), std::identity(), [params = params_](const Ref<TavlocoreRecipe>& recipe) {
+    const auto row = [params = params_](const Ref<TavlocoreRecipe>& recipe) {
         return params->title.content({.title = title(recipe)})
             | onTapGesture([params, recipe] { callIfSet(params->actions.onShowRecipeDetails, recipe->id); });
-    });
+    };
+    const ForEach rows(withoutNulls(model->recipes.get()), std::identity(), row);
     const auto list = ScrollView({.axes = scrollAlignment_, .showsIndicators = false},
         when(scrollAlignment_ == Axes::horizontal, HStack(rows), rows));
     const auto uiState = fieldOf(model->state.get(), &TavlocoreBasketTagContractState::recipeList);

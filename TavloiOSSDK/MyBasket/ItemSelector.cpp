@@ -89,7 +89,7 @@ View ItemSelector::productOptions() const {
         callIfSet(actions.onItemSelected);
     };
     return params_.productOptions.content({
-        .products = itemSelectorViewModel_->items.get(),
+        .products = withoutNulls(itemSelectorViewModel_->items.get()),
         .onItemSelected = select,
         .onSeeItemDetails = orNothing(params_.actions.onSeeProductDetails),
     });

@@ -7,6 +7,7 @@
 namespace tavlo {
 
 struct ItemSelectorSelectedProductParameters {
+    /// Never null.
     Ref<TavlocoreItem> product;
     std::function<void(const std::string& productId)> onSeeItemDetails;
 };

@@ -9,16 +9,21 @@
 namespace tavlo {
 namespace {
 
+View titleContent(const MyBasket& page, std::int64_t recipeCount) {
+    return mealCountTitle(page.myBasketParams->title, recipeCount) | padding(Edge::top, 24) | padding(Edge::bottom, 8);
+}
+
 View footer(const MyBasket& page, const std::shared_ptr<MyBasketVM>& myBasketVM) {
     const auto navigate = [params = page.myBasketParams](const std::string& address) {
         callIfSet(params->actions.onSubmitOrder, address);
     };
-    return page.myBasketParams->footer.content({
+    const auto bar = page.myBasketParams->footer.content({
         .totalPrice = myBasketVM->totalPrice.get(),
         .heightOfFooter = page.footerHeight,
         .basketStatus = myBasketVM->myBasketStatus.get(),
         .submitOrder = [myBasketVM, navigate] { myBasketVM->transferBasketIfPossibleNavigationFunction(navigate); },
     });
+    return VStack(Spacer(0), bar);
 }
 
 } // namespace
@@ -29,17 +34,15 @@ View MyBasket::body(Context& context) const {
     const auto myMealsViewModel = context.stateObject<MyMealVM>();
     const auto myProductsViewModel = context.stateObject<MyProductsVM>(myProductsParams->actions.openItemSelector);
 
-    const auto content = VStack(
-        mealCountTitle(myBasketParams->title, myBasketVM->recipeCount.get())
-            | padding(Edge::top, 24)
-            | padding(Edge::bottom, 8),
+    const auto successContent = VStack(
+        titleContent(*this, myBasketVM->recipeCount.get()),
         myBasketParams->swapper.content({selection}),
         when(selection.get() == SelectedMyBasketPage::recipes,
             MyMeals(myMealsParams, myMealsBaseViews, gridConfig, myMealsViewModel),
             MyProducts(myProductsParams, myProductsBaseViews, myProductsViewModel)));
     const auto page = overBackground(myBasketBaseViews.background,
-        content | padding(Edge::bottom, footerHeight),
-        VStack(Spacer(0), footer(*this, myBasketVM)));
+        successContent | padding(Edge::bottom, footerHeight),
+        footer(*this, myBasketVM));
     return page | runsWhileShown(myBasketVM);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "TavloiOSSDK/Kit/Slot.h"
+#include "TavloiOSSDK/MyBasket/SelectedMyBasketPage.h"
 #include "tavlocore/UiState.h"
 
 namespace tavlo {
-
-enum class SelectedMyBasketPage { recipes = 0,
-    products = 1 };
 
 struct MyBasketSwapperParameters {
     /// Writing it switches the page's list.

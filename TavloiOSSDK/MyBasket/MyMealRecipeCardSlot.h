@@ -7,6 +7,7 @@ namespace tavlo {
 
 struct MyMealRecipeCardParameters {
     Size recipeCardDimensions;
+    /// Never null.
     Ref<TavlocoreRecipe> recipe;
     std::int64_t numberOfGuests = 0;
     /// For all its guests.

@@ -2,7 +2,8 @@
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
-#include "TavloiOSSDK/MyBasket/Internal/MyMealRecipe.h"
+#include "TavloiOSSDK/MyBasket/MyMealRecipe.h"
+#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MyMealVM.h"
 
 namespace tavlo {
@@ -20,27 +21,22 @@ MyMeals::MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseVi
 
 View MyMeals::body(Context& context) const {
     const auto model = context.observe(myMealsViewModel_);
+    const auto recipes = withoutNulls(model->recipes.get());
     const auto uiState = fieldOf(model->state.get(), &TavlocoreMyMealContractState::recipes);
     const auto content = VStack(
-        mealCountTitle(params_->title, model->recipes.get().size()),
+        mealCountTitle(params_->title, recipes.size()),
         itemSelectorCallToAction(params_),
-        stateContent(baseViews_, uiState, successContent(), params_->actions.onNoResultsRedirect)
+        stateContent(baseViews_, uiState, successContent(recipes), params_->actions.onNoResultsRedirect)
             | frame({.maxHeight = infinity}));
     return overBackground(baseViews_.background, content | runsWhileShown(model));
 }
 
-View MyMeals::successContent() const {
+View MyMeals::successContent(const List<TavlocoreRecipe>& recipes) const {
     const auto row = [params = params_, grid = gridConfig_](const Ref<TavlocoreRecipe>& recipe) {
-        const MyMealRecipe meal{
-            .recipeCard = params->recipeCard,
-            .recipeCardLoading = params->recipeCardLoading,
-            .recipe = recipe,
-            .recipeCardDimensions = grid.recipeCardDimensions,
-            .onShowRecipeDetails = params->actions.onShowRecipeDetails,
-        };
-        return meal | padding(Edge::vertical, grid.spacing.height) | padding(Edge::horizontal, grid.spacing.width);
+        const MyMealRecipe meal(params->recipeCard, params->recipeCardLoading, recipe, grid.recipeCardDimensions,
+            params->actions.onShowRecipeDetails);
+        return meal | gridInsets(grid.spacing);
     };
-    const auto& recipes = myMealsViewModel_->recipes.get();
     return ScrollView(
         when(recipes.empty(), [&] { return baseViews_.empty.content({params_->actions.onNoResultsRedirect}); }),
         LazyVGrid({.columns = gridConfig_.numberOfColumns, .spacing = 0}, ForEach(recipes, &TavlocoreRecipe::id, row)));

@@ -39,7 +39,7 @@ private:
     MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
         CatalogRecipesListGridConfig gridConfig, std::shared_ptr<MyMealVM> myMealsViewModel);
 
-    View successContent() const;
+    View successContent(const List<TavlocoreRecipe>& recipes) const;
 
     std::shared_ptr<const MyMealsParametersProtocol> params_;
     BaseViewsProtocol baseViews_;

@@ -2,7 +2,7 @@
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
-#include "TavloiOSSDK/MyBasket/Internal/MyProductsProductCard.h"
+#include "TavloiOSSDK/MyBasket/MyProductsProductCard.h"
 #include "TavloiOSSDK/ViewModels/Internal/MyProductsVM.h"
 
 namespace tavlo {
@@ -19,25 +19,29 @@ MyProducts::MyProducts(std::shared_ptr<const MyProductsParametersProtocol> param
 View MyProducts::body(Context& context) const {
     const auto model = context.observe(myProductsViewModel_);
 
-    const auto& entries = model->entries.get();
     const auto callToAction = itemSelectorCallToAction(params_);
     const auto empty = baseViews_.empty.content({params_->actions.onNoResultsRedirect});
-    const auto row = [params = params_](const std::shared_ptr<TavlocoreBasketEntryViewModel>& entry) {
-        return MyProductsProductCard{params->productCard, params->loadingProduct, entry};
-    };
     const UIStateWrapperView content{
         .uiState = fieldOf(model->state.get(), &TavlocoreMyProductsContractState::entries),
         .loadingView = baseViews_.loading.content({}),
         .emptyView = VStack(callToAction, empty),
-        .successView = ScrollView(
-            callToAction,
-            when(entries.empty(), empty),
-            LazyVGrid({.spacing = 0}, ForEach(entries, std::identity(), row))),
+        .successView = successContent(callToAction, empty),
     };
     return overBackground(baseViews_.background,
         content
             | onAppear([model] { model->viewDidAppear(); })
             | onDisappear([model] { model->dispose(); }));
+}
+
+View MyProducts::successContent(const View& callToAction, const View& empty) const {
+    const auto entries = withoutNulls(myProductsViewModel_->entries.get());
+    const auto row = [params = params_](const std::shared_ptr<TavlocoreBasketEntryViewModel>& entry) {
+        return MyProductsProductCard(params->productCard, params->loadingProduct, entry);
+    };
+    return ScrollView(
+        callToAction,
+        when(entries.empty(), empty),
+        LazyVGrid({.spacing = 0}, ForEach(entries, std::identity(), row)));
 }
 
 } // namespace tavlo

@@ -36,6 +36,8 @@ private:
     MyProducts(std::shared_ptr<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
         std::shared_ptr<MyProductsVM> myProductsViewModel);
 
+    View successContent(const View& callToAction, const View& empty) const;
+
     std::shared_ptr<const MyProductsParametersProtocol> params_;
     BaseViewsProtocol baseViews_;
     std::shared_ptr<MyProductsVM> myProductsViewModel_;

@@ -46,9 +46,7 @@ View foundProducts(const ExpandableBasketRecipe& row, const RowVM& model, const 
         };
         return BasketProduct{entry, row.params->basketProduct, replace} | gridInsets(row.gridConfig.productSpacing);
     };
-    auto entries = model.foundProducts.get();
-    std::erase(entries, nullptr);
-    return ForEach(std::move(entries), std::identity(), product)
+    return ForEach(withoutNulls(model.foundProducts.get()), std::identity(), product)
         | animation(Animation::spring({.response = 0.5, .dampingFraction = 1}))
         | padding(Edge::bottom, dimension().mPadding);
 }

@@ -21,6 +21,13 @@ void togglePreference(const std::string& tagId) {
     core().togglePreferenceTagIdToToggle(tagId);
 }
 
+Action callThenClose(void (CoreModel::*command)(), const std::shared_ptr<const PreferencesParametersProtocol>& params) {
+    return [command, params] {
+        (core().*command)();
+        callIfSet(params->actions.onClosed);
+    };
+}
+
 struct Sections {
     std::shared_ptr<const PreferencesParametersProtocol> params;
     GeometryProxy geometry;
@@ -30,26 +37,27 @@ struct Sections {
         const auto ingredientExpanded = context.state(true);
         const auto equipmentExpanded = context.state(true);
         const auto model = context.observe(PreferencesVM::shared());
+
         const auto sections = VStack({.alignment = leading},
             params->guestSection.content({
                 .guests = binding(model, &PreferencesVM::guests),
                 .onGuestChanged = changeGuests,
             }),
             params->dietSection.content({
-                .dietsTag = model->diets,
+                .dietsTag = withoutNulls(model->diets),
                 .isExpanded = dietExpanded,
                 .typeOfInput = TypeOfInput::checkbox,
                 .onTogglePreference = togglePreference,
             }),
             params->ingredientsSection.content({
-                .ingredientsTag = model->ingredients,
+                .ingredientsTag = withoutNulls(model->ingredients),
                 .geometry = geometry,
                 .isExpanded = ingredientExpanded,
                 .onTogglePreference = togglePreference,
-                .onGoToSearch = params->actions.onGoToSearch,
+                .onGoToSearch = orNothing(params->actions.onGoToSearch),
             }),
             params->equipmentSection.content({
-                .equipmentsTag = model->equipments,
+                .equipmentsTag = withoutNulls(model->equipments),
                 .isExpanded = equipmentExpanded,
                 .typeOfInput = TypeOfInput::checkbox,
                 .onTogglePreference = togglePreference,
@@ -59,18 +67,12 @@ struct Sections {
 };
 
 View successContent(const std::shared_ptr<const PreferencesParametersProtocol>& params, const PreferencesVM& model) {
-    const auto callThenClose = [&](void (CoreModel::*command)()) {
-        return [command, onClosed = params->actions.onClosed] {
-            (core().*command)();
-            callIfSet(onClosed);
-        };
-    };
     return VStack({.spacing = 0},
         GeometryReader([params](const GeometryProxy& geometry) { return ScrollView(Sections{params, geometry}); }),
         params->footer.content({
             .recipesFound = fieldOf(model.state.get(), &TavlocorePreferencesContractState::recipesFound),
-            .onApplied = callThenClose(&CoreModel::applyPreferences),
-            .onClosed = callThenClose(&CoreModel::clearPreferences),
+            .onApplied = callThenClose(&CoreModel::applyPreferences, params),
+            .onClosed = callThenClose(&CoreModel::clearPreferences, params),
         }));
 }
 

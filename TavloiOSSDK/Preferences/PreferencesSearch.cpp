@@ -5,6 +5,14 @@
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
 
 namespace tavlo {
+namespace {
+
+void addIngredientTag(const Ref<TavlocoreTag>& tag, const PreferencesSearchActions& actions) {
+    PreferencesVM::shared()->preferencesViewModelInstance->addIngredientPreferenceTag(tag);
+    callIfSet(actions.onClosed);
+}
+
+} // namespace
 
 PreferencesSearch::PreferencesSearch(
     std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews)
@@ -17,8 +25,9 @@ View PreferencesSearch::body(Context& context) const {
     const auto buttonPressed = context.state(false);
     const auto model = context.observe(preferencesSearchVM_);
 
+    const auto search = [model](const std::string& text) { model->searchSearch(text); };
     const auto field = params_->search.content({.searchText = searchString, .onApply = [] {}})
-        | onChange(searchString.get(), [model](const std::string& text) { model->searchSearch(text); });
+        | onChange(searchString.get(), search);
     const UIStateWrapperView proposal{
         .uiState = fieldOf(model->state.get(), &TavlocorePreferencesSearchContractState::searchProposal),
         .loadingView = baseViews_.loading.content({}) | fullSize(),
@@ -32,10 +41,9 @@ View PreferencesSearch::body(Context& context) const {
 View PreferencesSearch::suggestions(const Binding<bool>& buttonPressed) const {
     const auto row = [params = params_, buttonPressed, isPressed = buttonPressed.get()](const Ref<TavlocoreTag>& tag) {
         if (!tag->attributes) return EmptyView();
-        const auto add = [buttonPressed, tag, onClosed = params->actions.onClosed] {
+        const auto add = [params, buttonPressed, tag] {
             buttonPressed.set(true);
-            PreferencesVM::shared()->preferencesViewModelInstance->addIngredientPreferenceTag(tag);
-            callIfSet(onClosed);
+            addIngredientTag(tag, params->actions);
         };
         return params->tagButton.content({
             .buttonText = tag->attributes->name,
@@ -44,7 +52,7 @@ View PreferencesSearch::suggestions(const Binding<bool>& buttonPressed) const {
         });
     };
     const auto list = VStack({.alignment = leading},
-        ForEach(preferencesSearchVM_->tagsSuggestions.get(), &TavlocoreTag::id, row),
+        ForEach(withoutNulls(preferencesSearchVM_->tagsSuggestions.get()), &TavlocoreTag::id, row),
         Spacer(0));
     return list | padding(Edge::bottom, 50) | padding(dimension().sPadding);
 }

@@ -19,9 +19,9 @@ struct PreferencesSearchProtocol {
 };
 
 /// Suggests ingredients as the shopper types, and adds the one that is tapped to the preferences.
-/// Each new value brings a new search.
 class TAVLO_API PreferencesSearch {
 public:
+    /// Each value brings a new model.
     PreferencesSearch(std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews);
 
     View body(Context& context) const;

@@ -4,6 +4,7 @@
 #include "Example/Navigation/NavigationView.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "tavlocore/Core.h"
+#include "tavlocore/CoreScript.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,13 @@ protected:
     void goBack() {
         navigation->goBack();
         host.settle();
+    }
+
+    /// Speaks for every live model of a kind, which a `CoreScript` has silenced.
+    template <class Model>
+    void sendToAll(const auto& state) {
+        for (auto* model : CoreScript::models<Model>()) model->uiState.send(state);
+        host.flush();
     }
 
     OffscreenHost host;

@@ -81,6 +81,18 @@ TEST_F(BasketTest, AProductIsReplacedFromARecipesDetails) {
     EXPECT_EQ(shownTotal(), totalPlus(2 * (1.19 - 0.99)));
 }
 
+TEST_F(BasketTest, ABasketThatStartsOnItsProductsThenKeepsTheShoppersTab) {
+    host.show({});
+    start("basket-products");
+    EXPECT_TRUE(host.shows("Add a product") && host.shows("Passer Commande"));
+    EXPECT_FALSE(navigation->canGoBack());
+
+    host.tap(Query("Recipes").near("Products"));
+    host.tap("Spaghetti al pomodoro");
+    goBack();
+    EXPECT_TRUE(host.shows("See products"));
+}
+
 TEST_F(BasketTest, AProductIsSearchedForAndAddedOnItsOwn) {
     host.tap("Products");
     host.tap("Add a product");

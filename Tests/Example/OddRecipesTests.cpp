@@ -12,12 +12,6 @@ namespace {
 /// The pages that list recipe cards, in their ready-made templates, over records that no catalogue would give.
 class OddRecipes : public AppTest {
 protected:
-    template <class Model>
-    void sendToAll(const auto& state) {
-        for (auto* model : CoreScript::models<Model>()) model->uiState.send(state);
-        host.flush();
-    }
-
     /// Makes it the one recipe of every list, among null records.
     void offer(const Ref<TavlocoreRecipe>& recipe, const std::string& heading) {
         const List<TavlocoreRecipe> recipes{nullptr, recipe, nullptr};

@@ -11,7 +11,11 @@ struct PreferencesSearchViewOptions {
 
 struct PreferencesSearchParameters : PreferencesSearchProtocol {
     PreferencesSearchParameters(PreferencesSearchActions actions, const PreferencesSearchViewOptions& viewOptions)
-        : PreferencesSearchProtocol{viewOptions.search, viewOptions.tagButton, std::move(actions)} {}
+        : PreferencesSearchProtocol{
+              .search = viewOptions.search,
+              .tagButton = viewOptions.tagButton,
+              .actions = std::move(actions),
+          } {}
 };
 
 } // namespace tavlo::ui

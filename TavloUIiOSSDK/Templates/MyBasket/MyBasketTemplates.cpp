@@ -7,15 +7,22 @@
 namespace tavlo::ui {
 namespace {
 
-View orderButton(const Action& submitOrder) {
-    const auto label = Text("Passer Commande")
-        | foregroundColor(TavloColor::standardLightText)
-        | lirpFontStyle(fonts().subtitleStyle);
-    return Button(submitOrder, label)
-        | padding(Edge::vertical, dimension().mlPadding)
-        | padding(Edge::horizontal, dimension().lPadding)
-        | roundedBackground(TavloColor::primary, dimension().buttonCornerRadius);
-}
+struct CallToAction {
+    std::string buttonText;
+    bool disableButton = false;
+    Action callToAction;
+
+    View body() const {
+        const auto label = Text(buttonText)
+            | foregroundColor(TavloColor::standardLightText)
+            | lirpFontStyle(fonts().subtitleStyle);
+        return Button(callToAction, label)
+            | padding(Edge::vertical, dimension().mlPadding)
+            | padding(Edge::horizontal, dimension().lPadding)
+            | roundedBackground(TavloColor::primary, dimension().buttonCornerRadius)
+            | disabled(disableButton);
+    }
+};
 
 View totalAndOrderButton(const MyBasketFooterParameters& params) {
     using enum TavlocoreComponentUiState;
@@ -23,7 +30,11 @@ View totalAndOrderButton(const MyBasketFooterParameters& params) {
     return Group(
         when(isPending, ProgressLoader(Color::primary, 24), PriceInMyBasket{currencyFormatted(params.totalPrice)}),
         Spacer(0),
-        orderButton(params.submitOrder) | disabled(isPending || params.basketStatus == empty));
+        CallToAction{
+            .buttonText = "Passer Commande",
+            .disableButton = isPending || params.basketStatus == empty,
+            .callToAction = params.submitOrder,
+        });
 }
 
 } // namespace

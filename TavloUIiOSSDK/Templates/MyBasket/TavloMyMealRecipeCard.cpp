@@ -16,7 +16,8 @@ View pictureBlock(const MyMealRecipeCardParameters& params) {
     const auto layers = ZStack({.alignment = bottomTrailing},
         AsyncImage(pictureURL(params.recipe), square),
         TavloSmallGuestView{params.numberOfGuests} | padding(dimension().mPadding));
-    return layers | squareFrame(side) | clipped();
+    // Without a picture the layers are only as high as the badge, which stays in its corner.
+    return layers | squareFrame(side, bottomTrailing) | clipped();
 }
 
 View titleRow(const MyMealRecipeCardParameters& params) {
@@ -35,16 +36,21 @@ View detail(std::string text) {
     return Text(std::move(text)) | lirpFontStyle(fonts().bodyMediumBoldStyle) | foregroundColor(TavloColor::grayText);
 }
 
-View prices(double price, std::int64_t numberOfGuests) {
-    return VStack({.alignment = leading},
-        Text(currencyFormatted(price))
-            | lirpFontStyle(fonts().titleStyle)
-            | foregroundColor(TavloColor::primary)
-            | multilineTextAlignment(leading),
-        HStack({.alignment = bottom, .spacing = 2},
-            detail(pricePerPerson(price, numberOfGuests)) | multilineTextAlignment(leading),
-            detail(Localization::myMeals().perPerson().localised())));
-}
+struct PricePerPersonView {
+    double price = 0;
+    std::int64_t numberOfGuests = 0;
+
+    View body() const {
+        return VStack({.alignment = leading},
+            Text(currencyFormatted(price))
+                | lirpFontStyle(fonts().titleStyle)
+                | foregroundColor(TavloColor::primary)
+                | multilineTextAlignment(leading),
+            HStack({.alignment = bottom, .spacing = 2},
+                detail(pricePerPerson(price, numberOfGuests)) | multilineTextAlignment(leading),
+                detail(Localization::myMeals().perPerson().localised())));
+    }
+};
 
 View seeProductsButton(const Action& showDetails) {
     const auto label = Text(Localization::myMeals().seeProducts().localised())
@@ -66,7 +72,7 @@ View TavloMyMealRecipeCard::content(const MyMealRecipeCardParameters& params) co
     const auto column = VStack({.alignment = leading, .spacing = dimension().mPadding},
         titleRow(params),
         detail(countedText(&TavlocoreMyMealsI18N::productsNumberOfProducts, params.numberOfProductsInRecipe)),
-        prices(params.recipePrice, params.numberOfGuests),
+        PricePerPersonView{params.recipePrice, params.numberOfGuests},
         seeProductsButton(showDetails));
     const auto row = HStack(
         pictureBlock(params),

@@ -12,6 +12,7 @@ namespace tavlo::ui {
 
 /// A check box and the tag's name. Only the box answers a tap.
 struct TAVLO_API TavloPreferenceListItemView {
+    /// Not null.
     Ref<TavlocoreCheckableTag> tag;
     std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag;
 

@@ -10,6 +10,7 @@ namespace tavlo::ui {
 
 /// A tag as a capsule, which is filled in while the tag is checked.
 struct TAVLO_API TavloPreferenceTagView {
+    /// Not null.
     Ref<TavlocoreCheckableTag> tag;
     /// Adds a cross after the name.
     bool addedByUser = false;

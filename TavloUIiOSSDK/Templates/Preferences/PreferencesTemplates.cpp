@@ -61,9 +61,13 @@ View TavloPreferencesIngredients::content(const PreferencesIngredientsParameters
         .onToggleTag = [toggle = params.onTogglePreference](const auto& tag) { callIfSet(toggle, idOf(tag)); },
         .onAddTagTapped = params.onGoToSearch,
     };
+    // A chip that is wider than a row overflows on the right, where it takes no other chip out of sight.
+    const auto rows = chips
+        | frame({.maxWidth = params.geometry.size.width - dimension().lPadding, .alignment = leading})
+        | fixedSize(Axes::horizontal);
     // A full row of chips is a little wider than the section, and must not push its title out of line.
     return collapsibleSection(Localization::preferences().tastesTitle(), params.isExpanded,
-        chips | frame({.minWidth = 0, .maxWidth = infinity}));
+        rows | frame({.minWidth = 0, .maxWidth = infinity}));
 }
 
 View TavloPreferencesEquipment::content(const PreferencesEquipmentParameters& params) const {

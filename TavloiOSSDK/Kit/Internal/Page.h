@@ -4,6 +4,7 @@
 
 #include "TavloiOSSDK/Kit/BaseViews.h"
 #include "TavloiOSSDK/Kit/Internal/UIStateWrapperView.h"
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/Kit/Kit.h"
 
 namespace tavlo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 
 namespace tavlo {
@@ -17,8 +18,7 @@ ForEach recipeCards(List<TavlocoreRecipe> recipes, const auto& params, Size size
             .onCallToAction = params.actions.onRecipeCallToActionTapped,
         });
     };
-    std::erase(recipes, nullptr);
-    return {std::move(recipes), &TavlocoreRecipe::id, card};
+    return {withoutNulls(std::move(recipes)), &TavlocoreRecipe::id, card};
 }
 
 /// Insets a view by a grid's spacing: its width on the left and the right, its height above and below.

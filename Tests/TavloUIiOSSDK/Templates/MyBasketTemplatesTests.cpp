@@ -67,6 +67,11 @@ TEST_F(BasketTemplatesTest, AMealCardOpensItsRecipeEverywhereButOnTheBin) {
     host.tap(imageNamed("tavloTrash"));
     EXPECT_THAT(script.takeCalls(), ElementsAre("show(soup)", "show(soup)", "show(soup)", "show(soup)", "delete"));
 
+    const auto badge = host.frame("4");
+    params.recipe = makeRef(TavlocoreRecipe{"no picture"});
+    host.show(TavloMyMealRecipeCard().content(params));
+    EXPECT_NEAR(host.frame("4").minY(), badge.minY(), 0.01);
+
     params.numberOfGuests = 0;
     params.isDeleting = true;
     host.show(TavloMyMealRecipeCard().content(params));
@@ -119,10 +124,12 @@ TEST_F(BasketTemplatesTest, AProductsButtonChoosesItAndTheRestOfItsRowShowsIt) {
 }
 
 TEST_F(BasketTemplatesTest, ATagCutsALongTitleAndTheStoreBandAnswersToItsEdges) {
-    host.show(TavloBasketTagItem().content({std::string(80, 'm')}));
-    const auto title = host.frame(textContaining("mmm")).size;
-    EXPECT_LE(title.width, 130);
-    EXPECT_LE(title.height, 20);
+    for (const auto axes : {Axes::horizontal, Axes::vertical}) {
+        host.show(ScrollView({.axes = axes}, TavloBasketTagItem().content({std::string(80, 'm')})));
+        const auto title = host.frame(textContaining("mmm")).size;
+        EXPECT_LE(title.width, 130);
+        EXPECT_LE(title.height, 20);
+    }
 
     host.show(TavloStoreLocatorButton().content({"Riverside", false, noting("change")}));
     EXPECT_EQ(host.frame("Riverside").minX(), 16);

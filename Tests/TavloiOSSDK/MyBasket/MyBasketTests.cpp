@@ -5,7 +5,6 @@
 #include "TavloUIiOSSDK/Parameters/MyBasket/MyProductsParameters.h"
 #include "TavloUIiOSSDK/Parameters/MyBasket/StoreLocatorButtonParameters.h"
 #include "Tests/Support/KitTest.h"
-#include "Tests/Support/Spy.h"
 #include "tavlocore/ViewModels/BasketPreviewViewModel.h"
 #include "tavlocore/ViewModels/BasketTagViewModel.h"
 #include "tavlocore/ViewModels/ItemSelectorViewModel.h"
@@ -19,6 +18,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+static_assert(selectedMyBasketPage(0) == SelectedMyBasketPage::recipes && !selectedMyBasketPage(-1));
+static_assert(rawValue(*selectedMyBasketPage(1)) == 1 && !selectedMyBasketPage(2));
 
 Ref<TavlocoreRecipe> recipe(const std::string& id) {
     return makeRef(TavlocoreRecipe{id, TavlocoreRecipeAttributes{.title = "Title of " + id}});
@@ -51,12 +53,6 @@ protected:
         meals->actions.openItemSelector = products->actions.openItemSelector = [this](const auto& entryId) {
             script.note("open " + entryId.value_or("nothing"));
         };
-    }
-
-    /// These spies keep callbacks that keep the parameters, which keep the spies.
-    ~MyBasketTest() override {
-        basket->footer = Spy<MyBasketFooterParameters>();
-        meals->itemSelectorCTA = products->itemSelectorCTA = Spy<BaseButtonParameters>();
     }
 
     View page() const { return MyBasket{basket, baseViews, meals, baseViews, products, baseViews, 70, grid}; }

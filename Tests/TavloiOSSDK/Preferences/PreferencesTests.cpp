@@ -3,7 +3,6 @@
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesSearchVM.h"
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
 #include "Tests/Support/KitTest.h"
-#include "Tests/Support/Spy.h"
 
 namespace tavlo {
 namespace {
@@ -30,12 +29,10 @@ protected:
     Spy<PreferencesIngredientsParameters> tastes{"tastes"};
     Spy<PreferencesEquipmentParameters> equipment{"equipment"};
     Spy<PreferencesFooterParameters> footer{"footer"};
-    const Preferences page{
-        .params = std::make_shared<ui::PreferencesParameters>(
-            PreferencesActions{.onClosed = noting("closed"), .onGoToSearch = noting("search")},
-            ui::PreferencesViewOptions{guests, diet, tastes, equipment, footer}),
-        .baseViews = SpyBaseViews(),
-    };
+    const std::shared_ptr<ui::PreferencesParameters> params = std::make_shared<ui::PreferencesParameters>(
+        PreferencesActions{.onClosed = noting("closed"), .onGoToSearch = noting("search")},
+        ui::PreferencesViewOptions{guests, diet, tastes, equipment, footer});
+    const Preferences page{.params = params, .baseViews = SpyBaseViews()};
     const TavlocorePreferencesContractState loaded{
         .basicState = successWith(TavlocorePreferencesContent{}),
         .recipesFound = 7,
@@ -82,6 +79,18 @@ TEST_F(PreferencesPageTest, SendsEachCommandAndClosesAfterApplyAndClear) {
             "Preferences.togglePreferenceTagIdToToggle(a)", "Preferences.togglePreferenceTagIdToToggle(b)",
             "Preferences.togglePreferenceTagIdToToggle(c)", "search", "Preferences.applyPreferences", "closed",
             "Preferences.clearPreferences", "closed"));
+}
+
+TEST_F(PreferencesPageTest, CallbacksMayBeLeftUnsetOrSetLater) {
+    params->actions = {};
+    host.show(page);
+    answer(loaded);
+    tastes.last().onGoToSearch();
+    footer.last().onApplied();
+    params->actions.onClosed = noting("closed");
+    footer.last().onClosed();
+    EXPECT_THAT(script.takeCalls(),
+        ElementsAre("Preferences.applyPreferences", "Preferences.clearPreferences", "closed"));
 }
 
 TEST_F(PreferencesPageTest, ASectionStaysCollapsedUntilThePageIsShownAnew) {

@@ -47,7 +47,7 @@ View buttonLabel(bool isSelected) {
 
 View ItemSelectorProductRow::body() const {
     const auto item = product->attributes.value_or(TavlocoreItemAttributes());
-    const auto select = [row = *this] { callIfSet(row.onSelectProduct, row.product); };
+    const auto select = [onSelect = onSelectProduct, product = product] { callIfSet(onSelect, product); };
     const auto block = VStack(
         HStack(picture(item), description(item), Spacer()),
         HStack(price(item), Spacer(), Button(select, buttonLabel(isSelected))));

@@ -10,6 +10,7 @@ namespace tavlo::ui {
 struct ItemSelectorProductRow {
     /// Whether it is the product that is chosen now.
     bool isSelected = false;
+    /// Never null.
     Ref<TavlocoreItem> product;
     std::function<void(const Ref<TavlocoreItem>&)> onSelectProduct;
 

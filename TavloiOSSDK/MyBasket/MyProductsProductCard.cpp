@@ -1,4 +1,4 @@
-#include "TavloiOSSDK/MyBasket/Internal/MyProductsProductCard.h"
+#include "TavloiOSSDK/MyBasket/MyProductsProductCard.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/ViewModels/Internal/BasketEntryVM.h"
@@ -37,8 +37,14 @@ bool isLocked(const BasketEntryVM& productVM) {
 
 } // namespace
 
+MyProductsProductCard::MyProductsProductCard(TypeSafeMyProductsProductCard productCard, TypeSafeLoading loadingProduct,
+    std::shared_ptr<TavlocoreBasketEntryViewModel> basketEntryViewModel)
+    : productCard_(std::move(productCard))
+    , loadingProduct_(std::move(loadingProduct))
+    , basketEntryViewModel_(std::move(basketEntryViewModel)) {}
+
 View MyProductsProductCard::body(Context& context) const {
-    const auto productVM = context.stateObject<BasketEntryVM>(basketEntryViewModel);
+    const auto productVM = context.stateObject<BasketEntryVM>(basketEntryViewModel_);
 
     const auto model = productVM->instance;
     const auto replace = [model] { model->setEventEvent(TavlocoreBasketEntryContractEventReplaceBasketEntry{}); };
@@ -46,7 +52,7 @@ View MyProductsProductCard::body(Context& context) const {
         model->setEventEvent(TavlocoreBasketEntryContractEventUpdateBasketEntryQty{saturated(quantity)});
     };
     const auto card = [&](const MyProductData& data) {
-        return productCard.content({
+        return productCard_.content({
             .data = data,
             .isLocked = isLocked(*productVM),
             .onReplaceProduct = replace,
@@ -54,7 +60,7 @@ View MyProductsProductCard::body(Context& context) const {
         });
     };
     const auto content = when(model->currentState().status == TavlocoreComponentUiState::loading,
-        loadingProduct.content({}),
+        loadingProduct_.content({}),
         VStack(ifPresent(productData(*productVM), card)));
     return VStack(content) | runsWhileShown(model);
 }
