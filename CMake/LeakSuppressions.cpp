@@ -8,3 +8,9 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// Keeps every library mapped until the program ends. The graphics driver that a window loads is unloaded with it,
+/// and the blocks that only its globals pointed to would then count as leaks of an unknown module.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+    return 0;
+}

@@ -80,6 +80,8 @@
 #include "TavloiOSSDK/Kit/Assets/LirpIcon.h"
 #include "TavloiOSSDK/Kit/FakeRecipe.h"
 #include "TavloiOSSDK/Kit/TavloWebView.h"
+#include "TavloiOSSDK/MyBasket/MyMealRecipe.h"
+#include "TavloiOSSDK/MyBasket/MyProductsProductCard.h"
 #include "TavloiOSSDK/PlannerBasket/FakeBasketProductData.h"
 #include "TavloiOSSDK/RecipeCard/CatalogRecipeCard.h"
 #include "TavloiOSSDK/RecipeCard/LikeButton.h"

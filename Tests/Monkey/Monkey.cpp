@@ -21,7 +21,8 @@ const std::vector<std::string> texts{
 void loadSample(bool withPictures) {
     std::ostringstream json;
     json << std::ifstream(TAVLO_SAMPLE_CATALOGUE).rdbuf();
-    const auto loaded = loadCatalogueText(json.str(), withPictures ? TAVLO_SAMPLE_CATALOGUE : "/nowhere/catalogue.json");
+    const auto* pictures = withPictures ? TAVLO_SAMPLE_CATALOGUE : "/nowhere/catalogue.json";
+    const auto loaded = loadCatalogueText(json.str(), pictures);
     if (!loaded) throw std::runtime_error(loaded.error);
 }
 

@@ -28,7 +28,7 @@ TEST(LocalisationTest, CountsAndNamesAreAlreadyInTheText) {
     const auto& texts = TavlocoreLocalisation::shared();
     EXPECT_EQ(texts.myMeals.mealsAddedNumberOfMeals(0).localised(), "0 meals added");
     EXPECT_EQ(texts.myMeals.mealsAddedNumberOfMeals(1).localised(), "1 meal added");
-    EXPECT_THAT(texts.basket.basketTranserToRetailerName("{} %n").localised(), testing::HasSubstr(" to {} %n, "));
+    EXPECT_EQ(texts.basket.basketTranserToRetailerName("{} %n").localised(), "Finish your order at {} %n.");
 
     CoreScript script;
     script.setText("price.currency", std::nullopt);
