@@ -114,9 +114,12 @@ void openBasket(Navigation& navigation) {
     navigation.select(Tab::basket);
 }
 
-void openProducts(Navigation& navigation) {
-    fillSampleBasket();
-    navigation.select(Tab::basket, basketByProductsPage);
+/// The basket tab, beginning on `page`.
+auto basketStartingOn(PageBuilder page) {
+    return [page = std::move(page)](Navigation& navigation) {
+        fillSampleBasket();
+        navigation.select(Tab::basket, page);
+    };
 }
 
 auto aboveBasket(PageBuilder page) {
@@ -139,9 +142,9 @@ Page replaceIngredientPage(const Navigator& navigator, const std::string& ingred
 StartScreens basketScreens() {
     return {
         {"basket", openBasket},
-        {"basket-products", openProducts},
+        {"basket-products", basketStartingOn(basketByProductsPage)},
         {"item-selector", aboveBasket(firstIngredientPage)},
-        {"transfer", aboveBasket(orderedBasketPage)},
+        {"transfer", basketStartingOn(orderedBasketPage)},
     };
 }
 
