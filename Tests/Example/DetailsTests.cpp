@@ -20,6 +20,31 @@ protected:
     std::string priceInBasket() const { return host.text(textContaining("€").near("in my basket")); }
 };
 
+TEST_F(DetailsTest, EveryCardLeadsToItsRecipe) {
+    const struct {
+        const char* screen;
+        Query card;
+        bool isPlanned;
+    } cases[] = {
+        {"catalog", textContaining("Shakshuka"), false},
+        {"results", "Spaghetti carbonara", false},
+        {"favorites", "Greek salad", false},
+        {"components", "Caprese salad", false},
+        {"basket", "Spaghetti carbonara", false},
+        {"planner-results", "Lemon salmon with broccoli", true},
+        {"planner-picker", "Spaghetti carbonara", true},
+        {"planner-basket", "See recipe", false},
+    };
+    for (const auto& [screen, card, isPlanned] : cases) {
+        SCOPED_TRACE(screen);
+        start(screen);
+        ASSERT_FALSE(host.shows(textContaining(" ingredients")));
+        host.tap(card);
+        EXPECT_TRUE(host.shows(textContaining(" ingredients")));
+        EXPECT_EQ(host.shows("Shopping"), !isPlanned);
+    }
+}
+
 TEST_F(DetailsTest, MoreGuestsScaleQuantitiesPacksAndPricesOnBothTabs) {
     open("spaghetti-pomodoro");
     EXPECT_THAT(host.texts(), testing::IsSupersetOf({"Spaghetti al pomodoro", "20m", "Vegan", "6 ingredients"}));
