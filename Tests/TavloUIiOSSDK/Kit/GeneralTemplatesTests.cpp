@@ -1,6 +1,7 @@
 #include "TavloUIiOSSDK/Kit/GeneralTemplates.h"
 #include "TavloUIiOSSDK/Kit/Internal/ToggleTitle.h"
 #include "TavloUIiOSSDK/Kit/TavloGeneralSearch.h"
+#include "TavloUIiOSSDK/Kit/TavloNoSearchResults.h"
 #include "Tests/Support/KitTest.h"
 
 namespace tavlo::ui {
@@ -58,6 +59,22 @@ TEST_F(GeneralTemplates, ASectionHeaderFollowsTheHostsMeasuresAndAnswersToItsEdg
     EXPECT_EQ(host.frame("Diet").minX(), 30);
     host.tapAt({5, 422});
     EXPECT_THAT(script.takeCalls(), ElementsAre("toggle"));
+}
+
+TEST_F(GeneralTemplates, TheNoResultsMessageStandsBesideItsMarkOnAPrimaryBand) {
+    OffscreenHost host(TavloNoSearchResults{.message = "No tomatoes today"}, {.scale = 2});
+    const auto mark = host.frame(imageNamed("exclamationmark"));
+    const auto message = host.frame("No tomatoes today");
+    EXPECT_EQ(mark.size, (Size{5, 25}));
+    EXPECT_EQ(message.minX() - mark.maxX(), 16 + 8) << "the mark's trailing padding and the row's spacing";
+
+    const auto primary = tavloColor(TavloColor::primary);
+    const auto y = mark.center().y;
+    EXPECT_EQ(host.pixel({mark.minX() - 31.5, y}), primary);
+    EXPECT_NE(host.pixel({mark.minX() - 32.5, y}), primary) << "the band reaches 32 points before the mark";
+    EXPECT_EQ(host.pixel({mark.minX() + 1, mark.minY() - 15.5}), primary);
+    EXPECT_NE(host.pixel({mark.minX() + 1, mark.minY() - 16.5}), primary) << "and 16 above it";
+    EXPECT_EQ(host.pixel(mark.center()), tavloColor(TavloColor::danger));
 }
 
 TEST_F(GeneralTemplates, ASearchTakesFourCharactersAndCanBeCleared) {
