@@ -160,6 +160,23 @@ TEST_F(BrowsingTest, PreferencesNarrowEverythingOnceApplied) {
     EXPECT_THAT(listed(), SizeIs(5));
 }
 
+TEST_F(BrowsingTest, FavouritesShowWhenThePreferencesLeaveNoRecipe) {
+    TavlocoreCatalogViewModel catalog;
+    like("stew");
+    TavlocorePreferencesSearchViewModel search;
+    search.searchSearch("tomato");
+    preferences.addIngredientPreferenceTag(successData(search.currentState().searchProposal)->at(0));
+    preferences.togglePreferenceTagIdToToggle("diet/vegan");
+    preferences.applyPreferences();
+    EXPECT_TRUE(isEmpty(catalog.currentState().categories));
+
+    catalog.setEventEvent(TavlocoreCatalogContractEventGoToFavorite{});
+    EXPECT_TRUE(asSuccess(catalog.currentState().categories));
+    EXPECT_THAT(listed(), ElementsAre("stew"));
+    filter.clearFilters();
+    EXPECT_TRUE(isEmpty(catalog.currentState().categories));
+}
+
 TEST_F(BrowsingTest, AnIngredientFoundByTheSearchIsAvoidedUntilItIsToggledAway) {
     TavlocorePreferencesSearchViewModel search;
     search.searchSearch("FRAICHE");

@@ -16,7 +16,11 @@ Observed<RecipeFilter>& catalogFilter() {
 
 TavlocoreBasicUiState<List<TavlocorePackage>> categories() {
     const auto suits = [](const Recipe* recipe) { return session().preferences->suit(*recipe); };
-    if (std::ranges::none_of(session().catalogue().recipes.all(), suits)) return TavlocoreBasicUiStateEmpty{};
+    // The favourites are listed whatever the preferences, so they need no recipe that suits them.
+    const bool listsFavorites = catalogFilter()->isFavorite;
+    if (!listsFavorites && std::ranges::none_of(session().catalogue().recipes.all(), suits)) {
+        return TavlocoreBasicUiStateEmpty{};
+    }
 
     List<TavlocorePackage> packages;
     for (const auto* package : session().catalogue().packages.all()) {
