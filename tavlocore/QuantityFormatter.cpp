@@ -2,6 +2,8 @@
 
 #include "tavlocore/Internal/Amount.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tavlo {

@@ -2,6 +2,7 @@
 
 #include "tavlocore/LocalisationKey.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 

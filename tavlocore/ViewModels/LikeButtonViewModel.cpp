@@ -3,6 +3,8 @@
 #include "tavlocore/Internal/Runtime.h"
 #include "tavlocore/Internal/Session.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Overloaded.h"
 #include "tavlocore/Internal/Session.h"
 
+#include <algorithm>
 #include <span>
 
 namespace tavlo {
