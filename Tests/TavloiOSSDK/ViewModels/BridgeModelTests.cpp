@@ -76,6 +76,51 @@ TEST_F(LiveBridgeTest, ModelsShowThePlannedBasketAndLeaveNothingBehind) {
     EXPECT_EQ(CoreScript::liveSubscriptions(), subscriptions);
 }
 
+TEST_F(LiveBridgeTest, EveryModelGoesWithItsLastOwnerAndTakesItsSubscriptionsAlong) {
+    const auto subscriptions = CoreScript::liveSubscriptions();
+    {
+        const auto filter = std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog);
+        const auto details = std::make_shared<DynamicRecipeDetailsVM>(platform::Action(), [](const auto&) {});
+        details->setEventEvent(TavlocoreDynamicRecipeDetailContractEventSetRecipeId{"soup"});
+        const auto card = std::make_shared<RecipeCardVM>();
+        card->setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{"soup"});
+        const auto like = std::make_shared<LikeButtonVM>("soup");
+        const std::shared_ptr<const void> models[] = {
+            details,
+            card,
+            like,
+            std::make_shared<CatalogVM>(),
+            std::make_shared<RecipePageVM>(filter, "weekend"),
+            std::make_shared<FavoritesVM>(),
+            std::make_shared<FiltersVM>(filter),
+            std::make_shared<PriceVM>(),
+            std::make_shared<RecipeCarouselVM>(),
+            std::make_shared<MealsInBasketButtonVM>(),
+            std::make_shared<SponsorDetailsVM>(),
+            std::make_shared<ItemSelectorVM>(),
+            std::make_shared<PreferencesSearchVM>(),
+            std::make_shared<BasketPreviewVM>("soup"),
+            std::make_shared<BasketTagVM>("vine"),
+            std::make_shared<MyBasketVM>(),
+            std::make_shared<MyMealVM>(),
+            std::make_shared<MyProductsVM>(nullptr),
+            std::make_shared<StoreLocatorButtonVM>(),
+            std::make_shared<MealPlannerFormVM>(),
+            std::make_shared<MealPlannerMealsVM>(),
+            std::make_shared<MealPlannerReplaceRecipeViewModel>(),
+            std::make_shared<MealPlannerRecapVM>(),
+            std::make_shared<MealPlannerBasketPreviewVM>(),
+            std::make_shared<TransferBasketViewModel>(*platform::Url::parse("https://shop.example"), "Shop"),
+        };
+        EXPECT_TRUE(details->footer.get() && card->recipe.get());
+        EXPECT_GT(CoreScript::liveSubscriptions(), subscriptions + std::size(models));
+        // What the like button does as it leaves the screen: the core's factory keeps a model for each recipe.
+        TavlocoreLikeButtonViewModelFactory().abolishInstanceKey(like->recipeId);
+    }
+    EXPECT_THAT(CoreScript::liveModels(), IsEmpty());
+    EXPECT_EQ(CoreScript::liveSubscriptions(), subscriptions);
+}
+
 TEST_F(LiveBridgeTest, AListingHasItsCategoryFromItsFirstState) {
     const auto filter = std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog);
     CoreScript script;
