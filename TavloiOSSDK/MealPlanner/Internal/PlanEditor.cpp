@@ -32,6 +32,7 @@ void PlanEditor::validateCriteria() const {
 }
 
 void PlanEditor::fetchRecipes() const {
+    replacingRecipe.set(false);
     isLoadingRecipes.set(true);
     formViewModel->errorAppeared = false;
     requestPlan(*formViewModel, [isLoading = isLoadingRecipes](const auto&, const auto&) { isLoading.set(false); });
@@ -39,8 +40,9 @@ void PlanEditor::fetchRecipes() const {
 
 void PlanEditor::removeRecipe(const std::string& recipeId, std::size_t slot) const {
     const auto& meals = viewModel->meals.get();
-    if (slot < meals.size() && meals[slot] && meals[slot]->recipeId == recipeId)
-        viewModel->removeRecipeRecipeIndex(saturated(slot));
+    if (slot >= meals.size() || !meals[slot] || meals[slot]->recipeId != recipeId) return;
+    replacingRecipe.set(false);
+    viewModel->removeRecipeRecipeIndex(saturated(slot));
 }
 
 void PlanEditor::replaceRecipe(const TavlocoreMealPlannerRecipe& meal, std::size_t slot) const {
@@ -49,6 +51,7 @@ void PlanEditor::replaceRecipe(const TavlocoreMealPlannerRecipe& meal, std::size
 }
 
 void PlanEditor::fillEmptySlot(std::size_t slot) const {
+    replacingRecipe.set(false);
     openPicker(*this, slot, std::nullopt);
 }
 

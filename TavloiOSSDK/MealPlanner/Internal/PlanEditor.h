@@ -12,7 +12,7 @@ struct PlanEditor {
     Binding<bool> isLoadingRecipes;
     Binding<bool> activelyUpdatingTextField;
     Binding<bool> activelyEditingCriteria;
-    /// A filled slot went to the picker, and the plan has not changed since.
+    /// A filled slot went to the picker, and the next change of the plan will be its replacement.
     Binding<bool> replacingRecipe;
     std::shared_ptr<MealPlannerMealsVM> viewModel;
     CriteriaModel formViewModel;

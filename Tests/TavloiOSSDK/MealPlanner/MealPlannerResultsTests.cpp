@@ -138,6 +138,27 @@ TEST_F(MealPlannerResultsTest, OnlyAReplacementIsFollowedByALoadingPeriod) {
     EXPECT_FALSE(host.shows("loading"));
 }
 
+TEST_F(MealPlannerResultsTest, AReplacementGivenUpLeavesNoLoadingPeriodBehind) {
+    const std::pair<const char*, Action> laterRequests[] = {
+        {"removal", [&] { host.tap("remove"); }},
+        {"empty slot", [&] { run(placeholder.last().onTapGesture); }},
+        {"new plan",
+            [&] {
+                run(toolbar.last().onValidateTapped);
+                run([&] { script.completion<TavlocorePlanCompletion>()(std::vector<std::string>(), std::nullopt); });
+            }},
+    };
+    for (const auto& [request, make] : laterRequests) {
+        SCOPED_TRACE(request);
+        publish({soup, std::nullopt});
+        host.tap("soup"); // The shopper comes back from the picker without a pick.
+        make();
+        publish({std::nullopt, stew});
+        EXPECT_FALSE(host.shows("loading"));
+        host.advance(Seconds(1));
+    }
+}
+
 TEST_F(MealPlannerResultsTest, LateWorkIsHarmlessOnceThePageHasGone) {
     publish({soup});
     host.tap("soup");
