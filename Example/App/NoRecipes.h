@@ -9,7 +9,7 @@ namespace example {
 struct NoRecipes {
     View content(const CatalogRecipesListNoResultsParameters& params) const {
         return TavloCatalogRecipesListNoResults().content(params)
-            | frame({.height = 420})
+            | frame({.maxHeight = 420})
             | clipRounded(dimension().lCornerRadius);
     }
 

@@ -85,6 +85,13 @@ TEST_F(CatalogJourney, AWordSearchNarrowsTheResultsOrFindsNone) {
     EXPECT_TRUE(host.shows("Meal ideas"));
 }
 
+TEST_F(CatalogJourney, ASmallPhoneSaysThatNothingMatchedWithoutAScroll) {
+    host.resize({320, 568}, 1);
+    start("catalog");
+    search("haggis");
+    EXPECT_LT(host.frame("Try another search").maxY(), 568);
+}
+
 TEST_F(CatalogJourney, EachFilterNarrowsTheResultsAndTheBadgeAndTheCountFollow) {
     const auto count = [&] { return std::stoi(host.text(textContaining("Show ")).substr(5)); };
     const auto badge = [&] { return host.text(Query("", Query::Kind::textPart).near(imageNamed("tavloFilters"))); };
