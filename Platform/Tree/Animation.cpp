@@ -22,6 +22,10 @@ double springProgress(double share, double damping) {
 
 } // namespace
 
+Animation::Animation(Curve curve, Seconds duration)
+    : curve_(curve)
+    , duration_(std::isfinite(duration.count()) ? duration : Seconds{}) {}
+
 Animation Animation::spring(Spring spring) {
     const double damping = std::min(1.0, std::max(0.05, spring.dampingFraction));
     Animation animation(Curve::spring, Seconds(springDecay * spring.response / (2 * std::numbers::pi * damping)));

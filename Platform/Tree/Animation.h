@@ -31,9 +31,8 @@ public:
 private:
     enum class Curve { linear, easeInOut, spring };
 
-    Animation(Curve curve, Seconds duration)
-        : curve_(curve)
-        , duration_(duration) {}
+    /// A duration that is not finite counts as none, so that the change still arrives.
+    Animation(Curve curve, Seconds duration);
 
     Curve curve_;
     Seconds duration_;

@@ -1,6 +1,8 @@
 #include "Tests/Platform/ViewTesting.h"
 #include "Tests/Support/LoopbackServer.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,22 @@ TEST_F(WebViewTest, OutlivesBadAddressesAndSizes) {
     host.show(WebView(server.stall("/silent")) | frame({.width = 0, .height = infinity}));
     EXPECT_TRUE(host.waitUntil([&] { return server.requestCount("/silent") > 0; }));
     EXPECT_FALSE(host.waitForEmbeddedContent(Seconds(0.1)));
+}
+
+TEST_F(WebViewTest, StaysBlankWhereTheEngineCannotBeLoaded) {
+    const Events events;
+    host.show(VStack(WebView(page("/red", "#f00")), Button(events.note("tap"), Text("Next"))));
+    // The engine would crash as it loads without this, so it is not loaded at all. Qt and the view warn of it.
+    const auto printer = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+    EXPECT_TRUE(host.waitForEmbeddedContent(Seconds(1)));
+    EXPECT_EQ(host.pixel({25, 25}), Color::white);
+    EXPECT_EQ(server.requestCount("/red"), 0);
+
+    host.tap("Next");
+    EXPECT_THAT(events.take(), testing::ElementsAre("tap"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(printer);
 }
 
 } // namespace

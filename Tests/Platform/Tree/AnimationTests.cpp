@@ -76,6 +76,15 @@ TEST_F(Animations, RepeatWithAndWithoutReversal) {
     }
 }
 
+TEST_F(Animations, ThatWouldNeverEndArriveAtOnce) {
+    for (const auto& animation : {Animation::linear(Seconds(std::nan(""))), Animation::easeInOut(Seconds(infinity)),
+             Animation::spring({.response = infinity}), Animation::linear(Seconds(infinity)).repeatForever(true)}) {
+        change([&](bool flag) { return a | offset({0, flag ? 100.0 : 0}); }, animation);
+        EXPECT_EQ(frameOfA().minY(), 100);
+        EXPECT_FALSE(host.needsFrame());
+    }
+}
+
 TEST_F(Animations, ASpinnerRepaintsOnlyItselfAndOnlyInSight) {
     const auto view = [&](bool flag) {
         const auto spinner = Circle().trim(0, 0.3).stroke(Color::red, 2)

@@ -35,10 +35,14 @@ struct NodeView {
 
     View content(const Node& value) const {
         const auto number = value.number;
-        const auto list = ForEach(value.children, &std::pair<int, NodeRef>::first, [shown = shown](const auto& child) {
-            return NodeView{child.second, shown};
-        });
-        switch (value.kind % 12) {
+        const auto rows = [&](const Modifier& modifier) {
+            return ForEach(value.children, &std::pair<int, NodeRef>::first,
+                [shown = shown, modifier](const auto& child) { return NodeView{child.second, shown} | modifier; });
+        };
+        const auto list = rows([](View view) { return view; });
+        // Lazy rows of one height, never empty: the lines not built yet stand where a fresh tree puts them.
+        const auto lazyRows = rows([](View view) { return ZStack(Color::clear, view) | frame({.height = 14}); });
+        switch (value.kind % 14) {
         case 0: return Text(number % 2 ? "leek" : "a longer text that may wrap");
         case 1: return color(value) | frame({.width = number % 60, .height = number % 37});
         case 2: return Circle().stroke({.lineWidth = 2}) | frame({.maxWidth = 40, .maxHeight = 30});
@@ -50,6 +54,8 @@ struct NodeView {
         case 8: return Button({}, list);
         case 9: return GeometryReader([list](const GeometryProxy&) { return VStack(list); });
         case 10: return Text("x") | background(list);
+        case 11: return LazyVStack({.spacing = number % 5 * 2.0}, lazyRows);
+        case 12: return LazyVGrid({.columns = 1 + number % 3}, lazyRows);
         default: return list;
         }
     }
@@ -108,7 +114,7 @@ public:
 
 private:
     NodeRef grow(int depth) {
-        Node node{depth ? 4 + below(8) : below(4), below(100), below(1000)};
+        Node node{depth ? 4 + below(10) : below(4), below(100), below(1000)};
         for (auto count = depth ? 1 + below(3) : 0; count > 0; --count) {
             node.children.emplace_back(below(4), grow(depth - 1));
         }
