@@ -45,7 +45,7 @@ public:
         auto& [job, waiters] = loads_[url.string()];
         waiters.push_back(waiter);
         if (job) return;
-        job.reset(new PictureLoader::Job{++jobCount_, url, pixelLimit()});
+        job = std::make_shared<PictureLoader::Job>(++jobCount_, url, pixelLimit());
         loader().start(job);
     }
 

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform::painting {
 namespace {
 
@@ -22,7 +24,7 @@ QColor toQColor(Color color) {
 Pixel mixed(Pixel from, Pixel to, double share) {
     const double weight = std::min(nonNegative(share), 1.0);
     const auto mix = [&](int (*channel)(QRgb)) {
-        return int(channel(from) + (channel(to) - channel(from)) * weight + 0.5);
+        return int(std::lround(channel(from) + (channel(to) - channel(from)) * weight));
     };
     return qRgba(mix(qRed), mix(qGreen), mix(qBlue), mix(qAlpha));
 }

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/Geometry.h"
 #include "Platform/Qt/Painting/PixelLoop.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace platform::painting {
@@ -97,7 +98,7 @@ Mask withoutEmptyColumns(Mask mask) {
 } // namespace
 
 std::uint8_t toByte(double share) {
-    return std::uint8_t(std::min(nonNegative(share), 1.0) * 255 + 0.5);
+    return std::uint8_t(std::lround(std::min(nonNegative(share), 1.0) * 255));
 }
 
 Pixel toPixel(Color color) {
