@@ -22,6 +22,9 @@ endif()
 
 # Coverage for libFuzzer, in the libraries that the fuzz targets reach.
 if(TAVLO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "TAVLO_FUZZ needs clang; the preset \"fuzz\" chooses it.")
+    endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
