@@ -24,6 +24,14 @@ if(TAVLO_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Coverage for libFuzzer, in the libraries that the fuzz targets reach.
+if(TAVLO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "TAVLO_FUZZ needs clang; the preset \"fuzz\" chooses it.")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # tavlo_sanitizer_defaults(<program> [WITH_WEB_ENGINE])
 # Has the sanitizers overlook what other people's libraries are known to do wrong.
 function(tavlo_sanitizer_defaults program)

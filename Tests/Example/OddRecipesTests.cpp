@@ -2,6 +2,7 @@
 #include "tavlocore/CoreScript.h"
 #include "tavlocore/ViewModels/CatalogViewModel.h"
 #include "tavlocore/ViewModels/FavoritePageViewModel.h"
+#include "tavlocore/ViewModels/FilterViewModel.h"
 #include "tavlocore/ViewModels/RecipeCarouselViewModel.h"
 #include "tavlocore/ViewModels/RecipeViewModel.h"
 #include "tavlocore/ViewModels/RecipesPageViewModel.h"
@@ -64,6 +65,28 @@ TEST_F(OddRecipes, EveryListShowsTheirCardsWithinItsWidthAndComesToRest) {
             const auto button = host.frame(imageNamed("tavloBasket").near("per person"));
             EXPECT_GT(button.minX(), 0);
             EXPECT_LT(button.maxX(), 320);
+        }
+    }
+}
+
+TEST_F(OddRecipes, TheFiltersKeepTheirButtonsWithinTheirWidth) {
+    const std::vector<TavlocoreCatalogFilterOptions> options{
+        {"", ""},
+        {"long", std::string(3000, 'W'), true},
+        {"long", "كسكس بالخضار 親子丼 🍲 %s %n"},
+    };
+    script.silenceAll();
+    host.resize({320, 568}, 1);
+    start("filters");
+    for (const auto count : {-1, 0, 1, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(count);
+        sendToAll<TavlocoreFilterViewModel>(TavlocoreFilterContractState{count, options, options, options});
+        EXPECT_TRUE(host.settle());
+        EXPECT_EQ(host.count(options[1].uiLabel), 3);
+        for (const auto& button : {Query("Clear filters"), textContaining("Show ")}) {
+            const auto frame = host.frame(button);
+            EXPECT_GE(frame.minX(), 0) << button.pattern;
+            EXPECT_LE(frame.maxX(), 320) << button.pattern;
         }
     }
 }

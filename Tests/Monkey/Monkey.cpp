@@ -13,9 +13,9 @@
 namespace example {
 namespace {
 
-const std::vector<std::string> texts{
-    "", "tom", "rice", "e", "40", "80", "0", "99999999999999999999", "%n%s%d%", "🍅👩‍🍳", "寿司 مرحبا", "\xFF\xC3",
-    std::string(100'000, 'w')};
+const std::vector<std::string> texts{"", "tom", "rice", "e", "40", "80", "0", "-0.000001", "1e308",
+    "99999999999999999999", "%n%s%d%", "🍅👩‍🍳", "寿司 مرحبا", "\u202Eevil\u202C", "e\u0301\u0301\u0301", "\xFF\xC3",
+    std::string("a\0b\n\tc", 7), std::string(100'000, 'w')};
 
 /// Drawing the pictures takes longer than all else together. Without them, every picture fails.
 void loadSample(bool withPictures) {
@@ -82,7 +82,7 @@ void Monkey::act() {
     else if (roll < 950)
         host_.keyboard().press(KeyCode::escape);
     else if (roll < 970)
-        host_.resize(size_ = {between(200, 900), between(200, 1200)}, below(2) ? 1 : 1.5);
+        host_.resize(size_ = {between(0, 2000), between(0, 2000)}, between(1, 3));
     else if (roll < 990)
         MainQueue::shared().advance(Seconds(between(1, 3600)));
     else

@@ -4,6 +4,8 @@
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
 
+#include <cmath>
+
 namespace tavlo {
 namespace {
 
@@ -15,6 +17,10 @@ double headerHeight(const Rect& list, double pageHeight, const CatalogViewConfig
     const bool isShort = affordable < maximum - viewConfig.minimumToolbarHeight;
     return maximum + (isShort ? std::max(list.origin.y, -affordable) : list.origin.y);
 }
+
+/// In points. The page's sums round a little differently at each height of the toolbar, and a change of that size would
+/// come back for ever.
+constexpr double leastHeaderChange = 1e-6;
 
 } // namespace
 
@@ -54,6 +60,7 @@ View HeaderDrivingScrollView::body() const {
             MainQueue::shared().async([self, viewport, list] {
                 const double pageHeight = viewport.frameIn(catalogPageSpace).maxY();
                 const double height = headerHeight(list.frameIn(self->space), pageHeight, self->viewConfig);
+                if (std::abs(height - self->currentHeaderHeight.get()) < leastHeaderChange) return;
                 withAnimation([&] { self->currentHeaderHeight.set(height); });
             });
             return View(Color::clear);

@@ -280,6 +280,22 @@ TEST_F(CatalogPages, AShortListIsNotThrownBackByTheShrinkingToolbar) {
     }
 }
 
+TEST_F(CatalogPages, AShortListComesToRestAtItsEndWhateverItsToolbarsRounding) {
+    // The page's sums round a little differently at each of these heights of the toolbar.
+    grid.recipeCardDimensions.height = 230;
+    host.resize({390, 765.9}, 3);
+    host.show(results());
+    host.fling({200, 500}, {0, -300});
+    ASSERT_TRUE(host.settle());
+    const auto toolbarHeight = resultsToolbar.last().currentElementHeight;
+    auto height = toolbarHeight.get();
+    for (int step = 0; step < 4; ++step) height = std::nextafter(height, 0.0);
+    for (int step = 0; step < 8; ++step, height = std::nextafter(height, tallestToolbar)) {
+        toolbarHeight.set(height);
+        EXPECT_TRUE(host.settle()) << step;
+    }
+}
+
 TEST_F(CatalogPages, TheResultsTitleFollowsTheFilterAndTheCategory) {
     script.silence<TavlocoreCatalogViewModel, TavlocoreFilterViewModel, TavlocoreRecipesPageViewModel>();
     using enum TavlocoreCatalogContent;
