@@ -20,7 +20,10 @@ void HandOver::proceed() const {
     const auto model = step_.get().model;
     if (!model) return;
     step_.set({.model = model, .isWaiting = true});
-    model->reloadBasket([self = *this, url = model->transferBasketUrl.get()](TavlocoreBasketStatus status) {
+    const auto* asked = model.get();
+    model->reloadBasket([self = *this, asked, url = model->transferBasketUrl.get()](TavlocoreBasketStatus status) {
+        // The shopper may have dismissed the wait in the meantime.
+        if (self.step_.get().model.get() != asked) return;
         self.step_.set({});
         // A basket that has changed since is no longer the one that the address tells of.
         if (status == TavlocoreBasketStatus::transferring) self.navigator_.push(checkoutPage, url);

@@ -127,6 +127,16 @@ TEST_F(BasketTest, OrderingEndsOnTheRetailersPage) {
     EXPECT_EQ(shownTotal(), totalPlus(0));
 }
 
+TEST_F(BasketTest, AWaitThatIsDismissedOpensNoPage) {
+    host.tap("Passer Commande");
+    setAnswerDelay(Seconds(1));
+    host.tap("Continue to checkout");
+    host.tap("Ok");
+    host.advance(Seconds(1));
+    EXPECT_FALSE(host.shows("Close"));
+    EXPECT_TRUE(host.shows("Passer Commande"));
+}
+
 TEST_F(BasketTest, AbortingLosesNothing) {
     const auto before = host.texts();
     host.tap("Passer Commande");
