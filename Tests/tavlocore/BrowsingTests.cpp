@@ -145,6 +145,8 @@ TEST_F(BrowsingTest, PreferencesNarrowEverythingOnceApplied) {
     preferences.togglePreferenceTagIdToToggle("ingredient/onion");
     preferences.changeGlobalGuestNumberOfGuest(6);
     preferences.changeGlobalGuestNumberOfGuest(0);
+    preferences.changeGlobalGuestNumberOfGuest(1001);
+    EXPECT_EQ(preferences.currentState().guests, 6);
     EXPECT_EQ(preferences.currentState().recipesFound, 2);
     EXPECT_FALSE(preferences.currentState().equipments[0]->isChecked);
     EXPECT_THAT(listed(), SizeIs(5));
@@ -231,7 +233,9 @@ TEST_F(BrowsingTest, ACardFollowsItsRecipeInAndOutOfTheBasket) {
 
 TEST_F(BrowsingTest, APriceIsThatOfWholePacks) {
     TavlocoreRecipePricingViewModel pricing;
-    const std::pair<std::int32_t, double> cases[] = {{1, 3}, {3, 3}, {4, 6}, {0, 6}, {INT32_MAX, 2997}};
+    // A count out of range leaves the price as it was.
+    const std::pair<std::int32_t, double> cases[] = {
+        {1, 3}, {3, 3}, {4, 6}, {0, 6}, {1000, 1002}, {1001, 1002}, {INT32_MAX, 1002}};
     for (const auto& [guests, price] : cases) {
         pricing.setRecipeRecipeId("omelette", guests);
         EXPECT_EQ(successData(pricing.currentState().price)->price, price) << guests;

@@ -84,7 +84,9 @@ TEST_F(PlannerTest, CriteriaAreSharedAtOnceAndNeverEcho) {
     }
     form.setBudgetAmount(0);
     form.setNumberOfGuestsAmount(-1);
+    form.setNumberOfGuestsAmount(1001);
     form.getRecipesForBudgetConstraintBudget(0, 1, 1, {});
+    form.getRecipesForBudgetConstraintBudget(30, 1, 1001, {});
     platform::MainQueue::shared().advance(2s);
     EXPECT_EQ(states, 3);
     using State = TavlocoreMealPlannerFormContractState;
