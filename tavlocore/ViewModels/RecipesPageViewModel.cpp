@@ -2,6 +2,8 @@
 
 #include "tavlocore/Internal/Session.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel()
@@ -33,10 +35,10 @@ void TavlocoreRecipesPageViewModel::restart() {
 }
 
 void TavlocoreRecipesPageViewModel::publish() {
-    auto recipes = session().listing(filterType_);
+    const auto& recipes = session().listing(filterType_);
     hasMore_ = recipes.size() > pageEnd_;
-    if (hasMore_) recipes.resize(pageEnd_);
-    uiState.send({{.recipes = successOrEmpty(recordsOf(recipes))}});
+    const Recipes page(recipes.begin(), recipes.begin() + std::ptrdiff_t(std::min(pageEnd_, recipes.size())));
+    uiState.send({{.recipes = successOrEmpty(recordsOf(page))}});
 }
 
 } // namespace tavlo
