@@ -13,6 +13,7 @@ void Session::start(std::unique_ptr<const Catalogue> catalogue) {
         (parts.notify(), ...);
     };
     catalogue_ = std::move(catalogue);
+    awaited_.reset();
     ++catalogueStamp_;
     catalogListing_ = {};
     plannerListing_ = {};
@@ -22,6 +23,19 @@ void Session::start(std::unique_ptr<const Catalogue> catalogue) {
     restart(
         basket, likes, preferences, editedPreferences, planCriteria, plan, allowance, catalogFilter_, plannerFilter_);
     catalogueChanges_.notify();
+}
+
+std::uint64_t Session::awaitCatalogue() {
+    awaited_ = ++lastTicket_;
+    catalogueChanges_.notify();
+    return *awaited_;
+}
+
+bool Session::receiveCatalogue(std::uint64_t ticket) {
+    if (awaited_ != ticket) return false;
+    awaited_.reset();
+    catalogueChanges_.notify();
+    return true;
 }
 
 Observed<RecipeFilter>& Session::filter(TavlocoreFilterInstanceType type) {

@@ -28,8 +28,15 @@ public:
     /// For the models that follow nothing else: every part changes with the catalogue.
     const platform::Source& catalogueChanges() const { return catalogueChanges_; }
 
-    /// Forgets everything, and goes on over `catalogue`.
+    /// Forgets everything, and goes on over `catalogue`. No catalogue is awaited any longer.
     void start(std::unique_ptr<const Catalogue> catalogue);
+
+    /// Whether a catalogue is on its way. The models of what it holds say that they are loading meanwhile.
+    bool isLoading() const { return awaited_.has_value(); }
+    /// Awaits a catalogue, in place of any other. Returns its ticket.
+    std::uint64_t awaitCatalogue();
+    /// Whether the catalogue of `ticket` is the one awaited. It is awaited no longer.
+    bool receiveCatalogue(std::uint64_t ticket);
 
     Observed<RecipeFilter>& filter(TavlocoreFilterInstanceType type);
 
@@ -72,6 +79,8 @@ private:
     Observed<RecipeFilter> catalogFilter_;
     Observed<RecipeFilter> plannerFilter_;
     std::uint64_t catalogueStamp_ = 0;
+    std::uint64_t lastTicket_ = 0;
+    std::optional<std::uint64_t> awaited_;
     Listing catalogListing_;
     Listing plannerListing_;
     Prices prices_;

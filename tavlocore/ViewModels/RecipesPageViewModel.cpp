@@ -13,6 +13,7 @@ TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
     std::string_view modelKind, TavlocoreFilterInstanceType filterType)
     : ContractViewModel(modelKind)
     , filterType_(filterType) {
+    follow(session().catalogueChanges(), [this] { restart(); });
     for (const auto* source : session().listingSources(filterType)) follow(*source, [this] { restart(); });
     // An unliked recipe leaves the favourites without sending the shopper back to their first page.
     follow(session().likes.changes(), [this] {
@@ -35,6 +36,11 @@ void TavlocoreRecipesPageViewModel::restart() {
 }
 
 void TavlocoreRecipesPageViewModel::publish() {
+    if (session().isLoading()) {
+        hasMore_ = false;
+        uiState.send({{.recipes = TavlocoreBasicUiStateLoading{}}});
+        return;
+    }
     const auto& recipes = session().listing(filterType_);
     hasMore_ = recipes.size() > pageEnd_;
     const Recipes page(recipes.begin(), recipes.begin() + std::ptrdiff_t(std::min(pageEnd_, recipes.size())));
