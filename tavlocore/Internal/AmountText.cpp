@@ -124,6 +124,8 @@ private:
     }
 
     std::optional<double> vulgar() {
+        // Each glyph is beyond ASCII.
+        if (rest_.empty() || static_cast<unsigned char>(rest_.front()) < 0x80) return std::nullopt;
         for (const auto& [glyph, value] : vulgarFractions) {
             if (skip(glyph)) return value;
         }

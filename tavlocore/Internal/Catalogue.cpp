@@ -31,10 +31,8 @@ TavlocoreRecipePricing Recipe::pricingFor(std::int32_t guestCount) const {
 }
 
 const Line* Catalogue::findLine(std::string_view id) const {
-    const auto* recipe = recipes.find(id.substr(0, id.find('/')));
-    if (!recipe) return nullptr;
-    const auto line = std::ranges::find_if(recipe->lines, [id](const Line& each) { return each.record->id == id; });
-    return line == recipe->lines.end() ? nullptr : &*line;
+    const auto found = lines.find(id);
+    return found == lines.end() ? nullptr : found->second;
 }
 
 } // namespace tavlo

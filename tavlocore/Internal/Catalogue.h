@@ -158,6 +158,8 @@ struct Catalogue {
     Table<Sponsor> sponsors;
     Table<Recipe> recipes;
     Table<Package> packages;
+    /// By the ids of their records.
+    std::unordered_map<std::string_view, const Line*> lines;
 
     /// By the id of its record, "<recipe>/<ingredient>". Null when unknown.
     const Line* findLine(std::string_view id) const;

@@ -232,7 +232,10 @@ private:
         std::unordered_map<const Ingredient*, std::size_t> lines;
         node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
         List<TavlocoreIngredient> ingredients;
-        for (auto& line : recipe.lines) ingredients.push_back(line.record = lineRecord(line));
+        for (auto& line : recipe.lines) {
+            ingredients.push_back(line.record = lineRecord(line));
+            catalogue_.lines.emplace(line.record->id, &line);
+        }
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
 
         recipe.record = makeRef(TavlocoreRecipe{
