@@ -188,7 +188,7 @@ bool Basket::settle(const Recipe* changed) {
     // A line that takes too many packs on its own would overflow its price, in the basket or not.
     const auto fits = [](const Meal& meal) {
         return std::ranges::all_of(meal.choices, [&](const Choice& choice) {
-            return !choice.product || choice.line->packsOf(*choice.product, meal.guests) <= mostPacks;
+            return !choice.product || isCountable(choice.line->packsOf(*choice.product, meal.guests));
         });
     };
     bool isWithinLimits = !changed || fits(editMeal(*changed));
@@ -214,7 +214,7 @@ bool Basket::settle(const Recipe* changed) {
 bool Basket::settleQuantity(Entry& entry) {
     double packs = 0;
     for (const auto* line : entry.uses) packs += line->packsOf(*entry.product, editMeal(*line->recipe).guests);
-    if (entry.ownPacks + packs > mostPacks + 1) return false;
+    if (!isCountable(entry.ownPacks + packs)) return false;
     const auto wanted = entry.ownPacks + (entry.uses.empty() ? 0 : wholePacks(packs));
     // Fewer packs than the recipes need are kept, down to one.
     entry.adjustment = entry.uses.empty() ? 0 : std::max(entry.adjustment, 1 - wanted);

@@ -5,9 +5,18 @@
 
 namespace tavlo {
 
+namespace {
+
+/// Three thirds of a pack are one pack, whatever the rounding made of them.
+constexpr double tolerance = 1e-9;
+
+} // namespace
+
+bool isCountable(double packs) {
+    return packs - tolerance <= mostPacks;
+}
+
 std::int32_t wholePacks(double packs) {
-    // Three thirds of a pack are one pack, whatever the rounding made of them.
-    constexpr double tolerance = 1e-9;
     return static_cast<std::int32_t>(std::max(std::ceil(packs - tolerance), 1.0));
 }
 

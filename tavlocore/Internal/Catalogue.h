@@ -26,8 +26,10 @@ inline bool isGuestCount(std::int64_t guests) {
     return guests >= 1 && guests <= mostGuests;
 }
 
-/// The whole packs that cover `packs`: at least one.
+/// The whole packs that cover `packs`: at least one. For what is countable.
 std::int32_t wholePacks(double packs);
+/// Whether `packs` come to at most `mostPacks` whole ones.
+bool isCountable(double packs);
 
 /// Something that the preferences can ask for, or rule out.
 struct Tag {

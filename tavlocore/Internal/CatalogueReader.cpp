@@ -289,7 +289,7 @@ private:
             line.isUnmeasured = false;
         }
         for (const auto* product : ingredient->products) {
-            if (line.packsOf(*product, mostGuests) > mostPacks) {
+            if (!isCountable(line.packsOf(*product, mostGuests))) {
                 node.fail(quote(line.amount.readable()) + " would be more than " + std::to_string(mostPacks)
                     + " packs of " + quote(product->id) + " for " + std::to_string(mostGuests) + " guests");
             }
