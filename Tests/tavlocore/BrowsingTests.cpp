@@ -53,6 +53,35 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
 }
 
+TEST_F(BrowsingTest, TypingNarrowsTheListingAndDeletingWidensItAgain) {
+    const std::pair<std::string, Ids> typed[] = {
+        {"on", {"soup", "stew"}},
+        {"oni", {"soup", "stew"}},
+        {"onion b", {"stew"}},
+        {"onion", {"soup", "stew"}},
+        {"e", {"pasta", "omelette", "brulee", "stew", "soup"}},
+        {"eg", {"omelette", "brulee"}},
+        {"egg cr", {"brulee"}},
+        {"cr egg", {"brulee"}},
+        {"crx", {}},
+        {"cr", {"brulee"}},
+        {"", {"soup", "pasta", "omelette", "brulee", "stew"}},
+    };
+    for (const auto& [words, ids] : typed) {
+        filter.setSearchStringSearchString(words);
+        EXPECT_EQ(listed(), ids) << words;
+        EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
+    }
+
+    filter.setSearchStringSearchString("o");
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("ome");
+    EXPECT_THAT(listed(), ElementsAre("omelette"));
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("o");
+    EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
+}
+
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[1]);
     EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette"));

@@ -4,6 +4,7 @@
 #include "tavlocore/ViewModels/MealPlannerMealsViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerRecapViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerReplaceRecipePageViewModel.h"
+#include "tavlocore/ViewModels/PreferencesViewModel.h"
 
 namespace tavlo {
 
@@ -53,6 +54,22 @@ TEST_F(PlannerTest, APlanExistsExactlyUpToTheMostMeals) {
     EXPECT_THAT(slots(), SizeIs(5));
     EXPECT_THAT(plan(15, 3).value(), UnorderedElementsAre("pasta", "soup", "omelette"));
     EXPECT_EQ(meals.currentState().totalPrice, 14.1);
+}
+
+TEST_F(PlannerTest, TheMostMealsFollowTheGuestsAndThePreferences) {
+    auto& preferences = *TavlocorePreferencesViewModelInstance::shared().instance;
+    const auto most = [&](std::int32_t guests) {
+        form.getRecipesMaxCountForBudgetConstraintBudget(15, guests);
+        return form.currentState().recipeMaxCount;
+    };
+    EXPECT_EQ(most(4), 3);
+    EXPECT_EQ(most(8), 2);
+    EXPECT_EQ(most(4), 3);
+    preferences.togglePreferenceTagIdToToggle("diet/vegan");
+    preferences.applyPreferences();
+    EXPECT_EQ(most(4), 2);
+    preferences.clearPreferences();
+    EXPECT_EQ(most(4), 3);
 }
 
 TEST_F(PlannerTest, ABudgetOfZeroFailsLikeAnyOtherAndIsNotKept) {
@@ -113,6 +130,7 @@ TEST_F(PlannerTest, ThePickerOffersAndTakesOnlyWhatFits) {
     EXPECT_EQ(slots()[slot], "");
     picker.addRecipeToMealPlannerRecipeId("brulee", slot);
     EXPECT_EQ(slots()[slot], "brulee");
+    EXPECT_THAT(idsOf(picker.currentState().recipes), ElementsAre("omelette"));
     EXPECT_EQ(meals.currentState().totalPrice, 20.35);
 }
 
