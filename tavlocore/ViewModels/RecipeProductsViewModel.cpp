@@ -29,7 +29,7 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
             session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
         }
         // The page shows the count that it asked for, so a refusal has to be said.
-        if (!isTaken) recipeGuests.send(session().basket->meal(*recipe).guests);
+        if (!isTaken) recipeGuests.send(session().basket->guests(*recipe));
         refresh();
     };
     std::visit(platform::Overloaded{setRecipe, updateGuests}, event);
@@ -66,7 +66,7 @@ void TavlocoreRecipeProductsViewModel::publish() {
                 std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
         }
     }
-    if (recipe) recipeGuests.update(session().basket->meal(*recipe).guests);
+    if (recipe) recipeGuests.update(session().basket->guests(*recipe));
     guestIsUpdating.update(false);
     oftenDeletedProduct.update(entriesWith({LineStatus::atHome}));
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
