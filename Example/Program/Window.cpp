@@ -21,7 +21,7 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 
 } // namespace
 
-int runInWindow(const StartScreen& screen, Size size) {
+int runInWindow(const StartScreen& screen, Size size, const tavlo::AnswerPace& pace) {
     char name[] = "tavlo-example";
     char* arguments[] = {name, nullptr};
     int count = 1;
@@ -38,6 +38,7 @@ int runInWindow(const StartScreen& screen, Size size) {
     window.resize(int(size.width), int(size.height));
     window.show();
     Screen::main().size = size;
+    tavlo::setAnswerPace(pace);
     window.setContent(NavigationView{launch(screen)});
     return QApplication::exec();
 }

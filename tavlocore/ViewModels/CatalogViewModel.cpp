@@ -48,21 +48,21 @@ TavlocoreCatalogViewModel::TavlocoreCatalogViewModel()
     : ContractViewModel(kind) {
     follow(session().preferences.changes());
     follow(catalogFilter().changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::goToCategoryCategoryId(
     const std::string& categoryId, const std::string& categoryTitle, const std::optional<std::string>& subtitle) {
     if (!accepts("goToCategoryCategoryId", {categoryId, categoryTitle, subtitle.value_or("none")})) return;
     category_ = {categoryTitle, subtitle};
-    refresh();
+    fetch();
     runtime().track("category.show", {.category_id = categoryId});
 }
 
 void TavlocoreCatalogViewModel::goToCategoriesList() {
     if (!accepts("goToCategoriesList")) return;
     category_.reset();
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::setEventEvent(const TavlocoreCatalogContractEvent& /*event*/) {
@@ -71,7 +71,7 @@ void TavlocoreCatalogViewModel::setEventEvent(const TavlocoreCatalogContractEven
     RecipeFilter favorites;
     favorites.isFavorite = true;
     catalogFilter().set(favorites);
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::publish() {
@@ -86,6 +86,10 @@ void TavlocoreCatalogViewModel::publish() {
         state.content = TavlocoreCatalogContent::wordSearch;
     }
     uiState.send(std::move(state));
+}
+
+void TavlocoreCatalogViewModel::publishFailure() {
+    fail(&TavlocoreCatalogContractState::categories);
 }
 
 } // namespace tavlo

@@ -26,6 +26,7 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
         // The page shows the count that it asked for, so a refusal has to be said.
         if (request.guests < 1) return recipeGuests.send(session().basket->meal(*recipe).guests);
         guestIsUpdating.update(true);
+        if (refuses()) return;
         session().basket.change([&](Basket& basket) { basket.setGuests(*recipe, request.guests); });
         refresh();
     };
@@ -39,7 +40,7 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
         session().basket.change([&](Basket& basket) { basket.open(*recipe, guests); });
     }
     didOpen(recipeId);
-    refresh();
+    fetch();
 }
 
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
@@ -69,6 +70,10 @@ void TavlocoreRecipeProductsViewModel::publish() {
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
     publishProducts();
     uiState.update({successOrEmpty(recipe_)});
+}
+
+void TavlocoreRecipeProductsViewModel::publishFailure() {
+    fail(&TavlocoreDynamicRecipeDetailContractState::recipe);
 }
 
 } // namespace tavlo

@@ -16,13 +16,15 @@ TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
     follow(session().likes.changes(), [this] {
         if (session().filter(filterType_)->isFavorite) refresh();
     });
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipesPageViewModel::loadPage() {
     if (!accepts("loadPage") || !std::exchange(hasMore_, false)) return;
-    pageEnd_ *= 2;
     announce(&TavlocoreRecipesPageContractState::isFetchingNewPage, true);
+    // Refused, the answer finds the page end as it was, and offers the next page again.
+    if (refuses()) return;
+    pageEnd_ *= 2;
     refresh();
 }
 
@@ -37,6 +39,10 @@ void TavlocoreRecipesPageViewModel::publish() {
     hasMore_ = recipes.size() > pageEnd_;
     if (hasMore_) recipes.resize(pageEnd_);
     uiState.send({{.recipes = successOrEmpty(recordsOf(recipes))}});
+}
+
+void TavlocoreRecipesPageViewModel::publishFailure() {
+    fail(&TavlocoreRecipesPageContractState::recipes);
 }
 
 } // namespace tavlo
