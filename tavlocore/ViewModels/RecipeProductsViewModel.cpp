@@ -26,7 +26,9 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
         bool isTaken = false;
         if (isGuestCount(request.guests)) {
             guestIsUpdating.update(true);
-            session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            if (!refuses()) {
+                session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            }
         }
         // The page shows the count that it asked for, so a refusal has to be said.
         if (!isTaken) recipeGuests.send(session().basket->guests(*recipe));
@@ -42,7 +44,7 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
         session().basket.change([&](Basket& basket) { basket.open(*recipe, guests); });
     }
     didOpen(recipeId);
-    refresh();
+    fetch();
 }
 
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
@@ -72,6 +74,10 @@ void TavlocoreRecipeProductsViewModel::publish() {
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
     publishProducts();
     uiState.update({successOrEmpty(recipe_)});
+}
+
+void TavlocoreRecipeProductsViewModel::publishFailure() {
+    fail(&TavlocoreDynamicRecipeDetailContractState::recipe);
 }
 
 } // namespace tavlo
