@@ -33,6 +33,11 @@ Meal Basket::meal(const Recipe& recipe) const {
     return found ? *found : Meal(recipe, recipe.guests);
 }
 
+Choice Basket::choice(const Line& line) const {
+    const auto* found = findMeal(*line.recipe);
+    return found ? found->choice(line) : meal(*line.recipe).choice(line);
+}
+
 Cents Basket::total() const {
     Cents sum = 0;
     for (const auto& entry : entries_) sum += entry.price();

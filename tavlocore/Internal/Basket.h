@@ -35,7 +35,7 @@ public:
     const Meal* findMeal(const Recipe& recipe) const;
     /// The same, or else the recipe as it is written.
     Meal meal(const Recipe& recipe) const;
-    Choice choice(const Line& line) const { return meal(*line.recipe).choice(line); }
+    Choice choice(const Line& line) const;
     Cents total() const;
 
     /// Starts the recipe's choices afresh, unless it is in the basket or came from the planner.

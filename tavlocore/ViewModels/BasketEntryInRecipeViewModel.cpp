@@ -46,7 +46,11 @@ void TavlocoreBasketEntryInRecipeViewModel::publish() {
     const auto* line = findLine(id);
     if (!line) return uiState.update({.status = TavlocoreComponentUiState::empty});
 
-    const auto meal = session().basket->meal(*line->recipe);
+    // Not copied where it is kept: each of a long recipe's lines would copy them all.
+    const auto& basket = *session().basket;
+    std::optional<Meal> written;
+    const auto* kept = basket.findMeal(*line->recipe);
+    const Meal& meal = kept ? *kept : written.emplace(basket.meal(*line->recipe));
     const auto& choice = meal.choice(*line);
     TavlocoreBasketEntry record{.id = id, .isUnavailable = true};
     std::int32_t quantity = 0;
