@@ -26,10 +26,12 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
         bool isTaken = false;
         if (isGuestCount(request.guests)) {
             guestIsUpdating.update(true);
-            session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            if (!refuses()) {
+                session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            }
         }
         // The page shows the count that it asked for, so a refusal has to be said.
-        if (!isTaken) recipeGuests.send(session().basket->meal(*recipe).guests);
+        if (!isTaken) recipeGuests.send(session().basket->guests(*recipe));
         refresh();
     };
     std::visit(platform::Overloaded{setRecipe, updateGuests}, event);
@@ -42,7 +44,7 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
         session().basket.change([&](Basket& basket) { basket.open(*recipe, guests); });
     }
     didOpen(recipeId);
-    refresh();
+    fetch();
 }
 
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
@@ -50,10 +52,10 @@ TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
     TavlocoreEntriesInRecipe found;
     const auto* recipe = findRecipe(recipeId_.value_or(""));
     if (!recipe || recipe->lines.size() != entries_.size()) return found;
-    // One look-up for the whole recipe, whose lines the entries follow in order.
-    const auto meal = session().basket->meal(*recipe);
+    // The entries follow the recipe's lines in order, which spares a search for each.
+    const auto& basket = *session().basket;
     for (std::size_t index = 0; index < entries_.size(); ++index) {
-        const auto status = meal.choice(recipe->lines[index]).status;
+        const auto status = basket.choice(recipe->lines[index]).status;
         if (std::ranges::count(statuses, status) > 0) found.push_back(entries_[index]);
     }
     return found;
@@ -70,12 +72,16 @@ void TavlocoreRecipeProductsViewModel::publish() {
                 std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
         }
     }
-    if (recipe) recipeGuests.update(session().basket->meal(*recipe).guests);
+    if (recipe) recipeGuests.update(session().basket->guests(*recipe));
     guestIsUpdating.update(false);
     oftenDeletedProduct.update(entriesWith({LineStatus::atHome}));
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
     publishProducts();
     uiState.update({successOrEmpty(recipe_)});
+}
+
+void TavlocoreRecipeProductsViewModel::publishFailure() {
+    fail(&TavlocoreDynamicRecipeDetailContractState::recipe);
 }
 
 } // namespace tavlo
