@@ -50,13 +50,13 @@ RecipeDetailsProductViewOptions productTemplates() {
     };
 }
 
-/// A back button over the page's background, where the header has its own: it shows while the recipe loads, when
-/// there is none and when it failed, which the page shows as nothing at all.
-struct ClosableBackground {
-    TypeSafeBackground inner;
+/// Puts a back button over a template, where the header has its own.
+template <class Record>
+struct Closable {
+    Slot<Record> inner;
     Action close;
 
-    View content(const BaseBackgroundParameters& params) const {
+    View content(const Record& params) const {
         const auto arrow = tintedIcon(TavloIcons::caret, TavloColor::primary) | rotationEffect(degrees(180));
         return VStack(inner.content(params))
             | fullSize()
@@ -67,7 +67,8 @@ struct ClosableBackground {
 /// The page goes without a bar, and has no header until it has a recipe.
 BasePageViewParameters closableViews(const Action& close) {
     auto views = pageViews();
-    views.background = ClosableBackground{views.background, close};
+    views.loading = Closable<BaseLoadingParameters>{views.loading, close};
+    views.empty = Closable<BaseEmptyParameters>{views.empty, close};
     return views;
 }
 

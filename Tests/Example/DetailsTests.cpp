@@ -128,27 +128,16 @@ TEST_F(DetailsTest, APlannedRecipeIsOnlyCooked) {
     EXPECT_FALSE(host.shows("Shopping"));
     EXPECT_EQ(host.text(textContaining("€")), currencyFormatted(4.27 / 4));
 
-    // The header's own, above the one on the background.
-    host.tap(imageNamed("tavloCaret").nth(1));
+    host.tap(imageNamed("tavloCaret"));
     EXPECT_FALSE(navigation->canGoBack());
 }
 
-TEST_F(DetailsTest, ThereIsAWayBackWhileLoadingWithoutARecipeAndWhenItFails) {
+TEST_F(DetailsTest, ThereIsAWayBackWhileLoadingAndWithoutARecipe) {
     open("no-such-recipe");
     EXPECT_TRUE(host.shows(imageNamed("tavloFeelingBlue")));
     host.tap(imageNamed("tavloCaret"));
     EXPECT_FALSE(navigation->canGoBack());
 
-    setAnswerPace({.failures = 1});
-    for (auto* page : {recipeDetailsPage, plannedRecipePage}) {
-        navigation->top().push(page, std::string("spaghetti-pomodoro"));
-        host.settle();
-        EXPECT_THAT(host.texts(), testing::IsEmpty());
-        host.tap(imageNamed("tavloCaret"));
-        EXPECT_FALSE(navigation->canGoBack());
-    }
-
-    setAnswerPace({});
     CoreScript script;
     script.silenceAll();
     navigation->top().push(recipeDetailsPage, std::string("spaghetti-pomodoro"));
