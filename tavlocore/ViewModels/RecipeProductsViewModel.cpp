@@ -31,7 +31,7 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
             }
         }
         // The page shows the count that it asked for, so a refusal has to be said.
-        if (!isTaken) recipeGuests.send(session().basket->meal(*recipe).guests);
+        if (!isTaken) recipeGuests.send(session().basket->guests(*recipe));
         refresh();
     };
     std::visit(platform::Overloaded{setRecipe, updateGuests}, event);
@@ -68,7 +68,7 @@ void TavlocoreRecipeProductsViewModel::publish() {
                 std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
         }
     }
-    if (recipe) recipeGuests.update(session().basket->meal(*recipe).guests);
+    if (recipe) recipeGuests.update(session().basket->guests(*recipe));
     guestIsUpdating.update(false);
     oftenDeletedProduct.update(entriesWith({LineStatus::atHome}));
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
