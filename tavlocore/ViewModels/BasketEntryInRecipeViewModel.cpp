@@ -24,7 +24,7 @@ TavlocoreBasketEntryInRecipeViewModel::TavlocoreBasketEntryInRecipeViewModel(
     Ref<TavlocoreIngredient> recipeIngredient, platform::Action onReplace)
     : TavlocoreBasketEntryViewModel(kind, recipeIngredient->id, std::move(onReplace))
     , ingredient(std::move(recipeIngredient)) {
-    refresh();
+    fetch();
 }
 
 void TavlocoreBasketEntryInRecipeViewModel::ignoreBasketEntryInRecipe() {
