@@ -329,20 +329,10 @@ private:
     const platform::Url& location_;
 };
 
-nlohmann::json parse(std::string_view json) {
-    try {
-        return nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& error) {
-        // Without the parser's own code in brackets.
-        const std::string message = error.what();
-        throw JsonError(message.substr(message.find("] ") + 2));
-    }
-}
-
 } // namespace
 
 std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const auto document = parse(json);
+    const auto document = readDocument(json);
     auto catalogue = std::make_unique<Catalogue>();
     Reader(*catalogue, location).read(JsonNode(document));
     return catalogue;
