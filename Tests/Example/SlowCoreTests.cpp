@@ -17,6 +17,7 @@ protected:
     }
 
     void openRecipe(const std::string& recipeId) {
+        useTallWindow();
         start("catalog");
         navigation->top().push(recipeDetailsPage, recipeId);
         host.settle();
