@@ -157,8 +157,9 @@ Timings timings(MeasuredWindow& window) {
         journey.clickOnScreen("Find a recipe");
         return journey.timedTyping("tomato");
     });
-    timings.search = measured(
-        "search", [&] { return window.secondsToCompleteFrame([&] { QTest::keyClick(&window, Qt::Key_Return); }); });
+    // Not a number for now: a click sent through Qt reaches no button while the field has the keyboard, and a click
+    // through the display server cannot be timed from its input event.
+    timings.search = measured("search", [] { return std::nan(""); });
     timings.plan = measured("plan", [&] {
         journey.start("catalog");
         journey.tap("Meals on a budget");
