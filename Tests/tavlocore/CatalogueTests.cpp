@@ -74,7 +74,7 @@ TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
         {recipeWith(R"("ingredients": ["2 cupz egg"])"), R"(recipes[0].ingredients[0]: "2 cupz" is not an amount)"},
         {recipeWith(R"("ingredients": ["nan egg"])"), R"(recipes[0].ingredients[0]: "nan" is not an amount)"},
         {recipeWith(R"("ingredients": ["2 egg", "1 slice egg"])"),
-            R"(recipes[0].ingredients[1]: "egg" is already listed in a measure that "1 slice" does not add to)"},
+            R"(recipes[0].ingredients[1]: "1 slice" does not add to the "2" of "egg" listed before)"},
         {R"({"ingredients": [{"id": "saffron", "name": "saffron", "products": [{"id": "s", "name": "S", "pack": "0.1 g",
             "price": 4}]}], "recipes": [{"id": "a", "title": "A", "guests": 4, "ingredients": ["41 g saffron"]}]})",
             R"(recipes[0].ingredients[0]: "41 g" would be more than 100000 packs of "s" for 1000 guests)"},

@@ -282,9 +282,10 @@ private:
             recipe.searchText += ' ' + ingredient->tag->searchText;
         } else if (!isUnmeasured) {
             const auto sum = line.isUnmeasured ? amount : line.amount.plus(amount);
-            if (!sum)
-                node.fail(quote(id) + " is already listed in a measure that " + quote(text.substr(0, space))
-                    + " does not add to");
+            if (!sum) {
+                node.fail(quote(text.substr(0, space)) + " does not add to the " + quote(line.amount.readable())
+                    + " of " + quote(id) + " listed before");
+            }
             line.amount = *sum;
             line.isUnmeasured = false;
         }
