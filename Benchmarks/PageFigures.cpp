@@ -4,7 +4,6 @@
 #include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Example/App/App.h"
 #include "Example/Features/Results.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "tavlocore/Core.h"
 
@@ -68,7 +67,7 @@ struct App {
     }
 
     void show() {
-        host.show(NavigationView{navigation});
+        host.show(appView(navigation));
         host.settle();
         host.paintFrame();
     }

@@ -1,7 +1,6 @@
 #include "Example/Program/Window.h"
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Platform/Qt/HostWidget.h"
 
 #include <QApplication>
@@ -33,12 +32,11 @@ int runInWindow(const StartScreen& screen, Size size) {
     // Qt's video decoder and its web engine would print their every step.
     QLoggingCategory::setFilterRules("default.debug=false\nqt.webenginecontext.info=false");
 
-    HostWidget window;
+    // The pages are built as they come on screen, in a window that has its size by then.
+    HostWidget window(appView(launch(screen)));
     window.setWindowTitle("Tavlo");
     window.resize(int(size.width), int(size.height));
     window.show();
-    Screen::main().size = size;
-    window.setContent(NavigationView{launch(screen)});
     return QApplication::exec();
 }
 

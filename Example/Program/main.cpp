@@ -1,5 +1,4 @@
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Example/Program/Options.h"
 #include "Example/Program/Window.h"
 #include "Platform/Foundation/Bundle.h"
@@ -13,7 +12,7 @@ namespace {
 
 void writeScreenshot(const StartScreen& screen, Size size, const std::filesystem::path& file) {
     OffscreenHost host({}, {.size = size, .scale = 2});
-    host.show(NavigationView{launch(screen)});
+    host.show(appView(launch(screen)));
     host.settle();
     host.waitForEmbeddedContent();
     if (!host.savePng(file)) throw std::runtime_error("cannot write " + file.string());

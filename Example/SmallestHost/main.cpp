@@ -29,7 +29,7 @@ View catalog() {
         .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(actions, rows),
         .baseViews = {TavloGeneralLoading(), TavloGeneralEmpty(), TavloGeneralBackground()},
         .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
-        .viewConfig = {.minimumToolbarHeight = 52, .maximumToolbarHeight = 176},
+        .viewConfig = {.mealsInBasketButtonAlignment = bottom, .minimumToolbarHeight = 52, .maximumToolbarHeight = 176},
     });
 }
 

@@ -56,7 +56,7 @@ TEST_F(BasketTest, RemovingEveryRecipeLeadsBackToTheCatalog) {
     host.tap(imageNamed("tavloTrash"));
     EXPECT_FALSE(host.shows("Passer Commande"));
     host.tap("Browse the catalog");
-    EXPECT_EQ(navigation->tab(), Tab::recipes);
+    EXPECT_EQ(Tab(navigation->tab()), Tab::recipes);
 }
 
 TEST_F(BasketTest, AProductIsReplacedFromTheListOfProducts) {
