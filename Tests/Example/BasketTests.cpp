@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(BasketTest, QuantitiesChangeTheTotalThatBothListsShare) {
+    EXPECT_EQ(host.count("3 meals added"), 1) << "the basket counts its meals, and its list of meals does not";
     EXPECT_EQ(shownTotal(), totalPlus(0));
     EXPECT_TRUE(host.shows(currencyFormatted(4.04)));
     host.tap("Products");
