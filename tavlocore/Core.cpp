@@ -7,42 +7,105 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace tavlo {
 
-LoadResult loadCatalogue(const std::filesystem::path& file) {
+namespace {
+
+/// A catalogue, or why there is none.
+struct Reading {
+    std::unique_ptr<Catalogue> catalogue;
+    LoadResult result;
+};
+
+/// Hands back to the system what reading has left free. The parser frees its tree in many small pieces, which the
+/// allocator would otherwise keep: a third of what a large catalogue holds.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+Reading readText(std::string_view json, const std::filesystem::path& file) {
+    Reading reading;
+    try {
+        std::error_code ignored;
+        reading.catalogue = readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)));
+    } catch (const JsonError& error) {
+        reading.result = {file.string() + ": " + error.what()};
+    }
+    returnFreeMemory();
+    return reading;
+}
+
+Reading readFile(const std::filesystem::path& file) {
     std::error_code ignored;
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file, ignored)) return {file.string() + ": cannot be read"};
+    if (!stream || std::filesystem::is_directory(file, ignored)) return {nullptr, {file.string() + ": cannot be read"}};
     std::ostringstream text;
     text << stream.rdbuf();
-    return loadCatalogueText(text.view(), file);
+    return readText(text.view(), file);
+}
+
+LoadResult start(Reading reading) {
+    if (reading.catalogue) session().start(std::move(reading.catalogue));
+    return reading.result;
+}
+
+} // namespace
+
+LoadResult loadCatalogue(const std::filesystem::path& file) {
+    return start(readFile(file));
 }
 
 LoadResult loadCatalogueText(std::string_view json, const std::filesystem::path& file) {
-    std::unique_ptr<Catalogue> catalogue;
-    try {
-        std::error_code ignored;
-        catalogue = readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)));
-    } catch (const JsonError& error) {
-        return {file.string() + ": " + error.what()};
-    }
-    session().start(std::move(catalogue));
-    return {};
+    return start(readText(json, file));
+}
+
+void loadCatalogueInBackground(const std::filesystem::path& file, std::function<void(LoadResult)> done) {
+    const auto ticket = session().awaitCatalogue();
+    std::thread([file, ticket, done = std::move(done)] {
+        // Shared, as the main queue's work is copied.
+        auto reading = std::make_shared<Reading>(readFile(file));
+        platform::MainQueue::shared().async([file, reading, ticket, done] {
+            const auto result = session().receiveCatalogue(ticket)
+                ? start(std::move(*reading))
+                : LoadResult{file.string() + ": gave way to a later load"};
+            if (done) done(result);
+        });
+    }).detach();
 }
 
 void resetCore() {
-    runtime().answerDelay = nullptr;
+    runtime().setPace({});
     runtime().analyticsListener = nullptr;
     session().start(std::make_unique<Catalogue>());
 }
 
+void setAnswerPace(const AnswerPace& pace) {
+    runtime().setPace(pace);
+}
+
+AnswerPace answerPace() {
+    return runtime().pace();
+}
+
+bool isAnswering() {
+    return runtime().isAnswering();
+}
+
 void setAnswerDelay(platform::Seconds delay) {
-    setAnswerDelay([delay] { return delay; });
+    runtime().setPace({.latency = delay});
 }
 
 void setAnswerDelay(std::function<platform::Seconds()> choose) {
-    runtime().answerDelay = std::move(choose);
+    runtime().setPace({});
+    runtime().setDelay(std::move(choose));
 }
 
 } // namespace tavlo

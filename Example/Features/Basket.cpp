@@ -52,7 +52,7 @@ auto mealsParameters(const Navigator& navigator, Size cardSize) {
         },
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
-    return std::make_shared<MyMealsParameters>(actions, viewOptions);
+    return share<MyMealsParameters>(actions, viewOptions);
 }
 
 auto productsParameters(const Navigator& navigator) {
@@ -65,7 +65,7 @@ auto productsParameters(const Navigator& navigator) {
         .loadingProduct = TavloGeneralLoading(),
         .itemSelectorCTA = TavloMyBasketOpenItemSelectorCTA(),
     };
-    return std::make_shared<MyProductsParameters>(viewOptions, actions);
+    return share<MyProductsParameters>(viewOptions, actions);
 }
 
 Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
@@ -77,8 +77,7 @@ Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = Ta
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
     const CatalogRecipesListGridConfig gridConfig(columns, {8, 6}, {0, 186}, true);
     const MyBasket basket{
-        .myBasketParams =
-            std::make_shared<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
+        .myBasketParams = share<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
         .myBasketBaseViews = pageViews(),
         .myMealsParams = mealsParameters(navigator, gridConfig.recipeCardDimensions),
         .myMealsBaseViews = pageViews(ScrollingEmpty()),

@@ -28,7 +28,7 @@ Page catalogPage(const Navigator& navigator) {
     };
     const CatalogView page({
         .params = catalogParameters(navigator, Then::showResults),
-        .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(actions, templates),
+        .catalogPackageRowParams = share<CatalogPackageRowParameters>(actions, templates),
         .baseViews = pageViews(),
         .usesPreferences = true,
         .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},

@@ -59,7 +59,7 @@ View productSheet(const Product& product) {
 
 /// The recipes in the basket that use the product.
 View basketTag(const Navigator& navigator, const Product& product) {
-    const auto params = std::make_shared<BasketTagParameters>(
+    const auto params = share<BasketTagParameters>(
         BasketTagActions{.onShowRecipeDetails = navigator.opens(recipeDetailsPage)},
         BasketTagViewOptions{.title = TavloBasketTagItem()});
     return BasketTag(params, componentViews(), product.id, Axes::horizontal) | padding(Edge::horizontal, margin);
@@ -70,14 +70,14 @@ Page storesPage(const Navigator& /*navigator*/) {
 }
 
 View storeLocator(const Navigator& navigator) {
-    return StoreLocatorButton(std::make_shared<StoreLocatorButtonParameters>(
+    return StoreLocatorButton(share<StoreLocatorButtonParameters>(
         StoreLocatorButtonViewOptions{.callToAction = TavloStoreLocatorButton()},
         StoreLocatorButtonActions{.changeStore = navigator.opens(storesPage)}));
 }
 
 View suggestions(const Navigator& navigator, const Product& product) {
     const auto showDetails = navigator.opens(recipeDetailsPage);
-    const auto params = std::make_shared<RecipeCarouselParameters>(
+    const auto params = share<RecipeCarouselParameters>(
         RecipeCarouselActions{.onShowRecipeDetails = showDetails, .onRecipeCallToActionTapped = showDetails},
         RecipeCarouselViewOptions{.recipeCard = TavloRecipeCard(), .recipeCardLoading = TavloRecipeCardLoading()});
     const RecipesCarouselGridConfig grid(1, {margin, 0}, cardSize(), false, false);
@@ -97,7 +97,7 @@ View featuredRecipe(const Navigator& navigator, const std::string& recipeId) {
 }
 
 View plannerBanner(const Navigator& navigator) {
-    const auto params = std::make_shared<MealPlannerCTAParameters>(
+    const auto params = share<MealPlannerCTAParameters>(
         MealPlannerCTAActions{.onNavigateToMealPlannerForm = navigator.opens(plannerPage)},
         MealPlannerCTAViewOptions{.callToAction = TavloMealPlannerCallToAction()});
     return MealPlannerCTA{params} | padding(Edge::horizontal, margin);

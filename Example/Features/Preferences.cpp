@@ -31,7 +31,7 @@ struct NoIngredientFound {
 };
 
 Page ingredientSearchPage(const Navigator& navigator) {
-    const auto params = std::make_shared<PreferencesSearchParameters>(
+    const auto params = share<PreferencesSearchParameters>(
         PreferencesSearchActions{.onClosed = navigator.closes()},
         PreferencesSearchViewOptions{.search = IngredientField(), .tagButton = TavloPreferencesSearchTag()});
     // The page does not scroll: on a small screen it must overflow at the bottom, and keep its field in sight.
@@ -43,7 +43,7 @@ Page ingredientSearchPage(const Navigator& navigator) {
 } // namespace
 
 Page preferencesPage(const Navigator& navigator) {
-    const auto params = std::make_shared<PreferencesParameters>(
+    const auto params = share<PreferencesParameters>(
         PreferencesActions{.onClosed = navigator.closes(), .onGoToSearch = navigator.opens(ingredientSearchPage)},
         PreferencesViewOptions{
             .guestSection = TavloPreferencesGuest(),

@@ -18,8 +18,8 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
     const RecipeDetailsProductViewOptions rows{TavloRecipeDetailsIgnoredProductView(),
         TavloRecipeDetailsUnaddedProductView(), TavloRecipeDetailsAddedProductView(), TavloGeneralLoading()};
     const RecipeDetails details{
-        .params = std::make_shared<RecipeDetailParameters>(RecipeDetailsActions{.onClosed = navigator.closes()}, page),
-        .productParams = std::make_shared<RecipeDetailsProductParameters>(rows),
+        .params = RecipeDetailParameters(RecipeDetailsActions{.onClosed = navigator.closes()}, page),
+        .productParams = RecipeDetailsProductParameters(rows),
         .baseViews = views,
         .recipeId = recipeId,
     };
@@ -34,7 +34,7 @@ Page catalogPage(const Navigator& navigator) {
     const CatalogPackageRowActions rowActions{.onShowRecipeDetails = navigator.opens(detailsPage)};
     return {.content = CatalogView({
                 .params = CatalogParameters(actions, page),
-                .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(rowActions, rows),
+                .catalogPackageRowParams = CatalogPackageRowParameters(rowActions, rows),
                 .baseViews = views,
                 .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
                 .viewConfig = {bottom, /*minimumToolbarHeight=*/52, /*maximumToolbarHeight=*/176},
@@ -68,11 +68,11 @@ Page basketPage(const Navigator& navigator) {
     };
     const MyMealsActions recipes{.onShowRecipeDetails = navigator.opens(detailsPage)};
     return {.content = MyBasket{
-                .myBasketParams = std::make_shared<MyBasketParameters>(MyBasketActions{ordered}, page),
+                .myBasketParams = MyBasketParameters(MyBasketActions{ordered}, page),
                 .myBasketBaseViews = views,
-                .myMealsParams = std::make_shared<MyMealsParameters>(recipes, meals),
+                .myMealsParams = MyMealsParameters(recipes, meals),
                 .myMealsBaseViews = {TavloGeneralLoading(), TavloMyMealsEmpty(), TavloGeneralBackground()},
-                .myProductsParams = std::make_shared<MyProductsParameters>(products, MyProductsActions{}),
+                .myProductsParams = MyProductsParameters(products, MyProductsActions{}),
                 .myProductsBaseViews = views,
                 .footerHeight = 72,
                 .gridConfig = {1, {8, 6}, {0, 186}, /*recipeCardFillMaxWidth=*/true},

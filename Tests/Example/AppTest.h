@@ -32,6 +32,9 @@ protected:
         host.settle();
     }
 
+    /// Tall enough for the whole of a small recipe's details, whose rows are otherwise built as they come into sight.
+    void useTallWindow() { host.resize({390, 2400}, 1); }
+
     void goBack() {
         navigation->goBack();
         host.settle();

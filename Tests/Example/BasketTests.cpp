@@ -71,6 +71,7 @@ TEST_F(BasketTest, AProductIsReplacedFromTheListOfProducts) {
 }
 
 TEST_F(BasketTest, AProductIsReplacedFromARecipesDetails) {
+    useTallWindow();
     host.tap("Spaghetti al pomodoro");
     host.tap(Query("Replace").near("Chopped tomatoes"));
     EXPECT_TRUE(host.shows("Chopped tomatoes :") && host.shows("800 g"));

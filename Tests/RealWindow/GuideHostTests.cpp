@@ -11,7 +11,7 @@ TEST(GuideHost, LeadsToARecipeAndBackAndToTheBasketTab) {
     auto environment = QProcessEnvironment::systemEnvironment();
     // It has none of our suppressions.
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-    Program host(TAVLO_BUILD_DIR "/Installation/GuideHost/guide-host", {TAVLO_SAMPLE_CATALOGUE}, environment);
+    Program host(TAVLO_BUILD_DIR "/Installation/guide-host/guide-host", {TAVLO_SAMPLE_CATALOGUE}, environment);
     const ForeignWindow window("guide-host");
 
     // The catalog, once its pictures have come: the same for a second.

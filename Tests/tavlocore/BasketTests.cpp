@@ -73,9 +73,14 @@ TEST_F(BasketTest, AChosenQuantityOutlastsNewGuestsAndZeroTakesTheProductOut) {
     details.setGuests(4);
     EXPECT_EQ(basketContents(), "eggs:4");
 
+    // Beyond what the core counts, a change is refused, and the page is told what stays.
     setQuantity(details.row(0), INT32_MAX);
     details.setGuests(INT32_MAX);
-    EXPECT_EQ(basketContents(), "eggs:999");
+    EXPECT_EQ(basketContents(), "eggs:4");
+    EXPECT_EQ(details.row(0).productQtySubject.latest(), 4);
+    EXPECT_EQ(details.recipeGuests.latest(), 4);
+    details.setGuests(1000);
+    EXPECT_EQ(basketContents(), "eggs:336");
 
     setQuantity(details.row(0), 0);
     EXPECT_EQ(details.status(0), "deleted");
@@ -173,6 +178,41 @@ TEST_F(BasketTest, TheHandOverLastsUntilItIsAbortedOrTheBasketChanges) {
     order();
     selectProduct(Standalone{}, "coffee");
     EXPECT_FALSE(isTransferring());
+}
+
+TEST_F(BasketTest, AChangeThatWouldTakeMorePacksThanTheCoreCountsIsRefusedWhole) {
+    // 20,000 packs of saffron for the flour of one guest.
+    ASSERT_TRUE(loadCatalogueText(R"({"ingredients": [
+        {"id": "flour", "name": "flour", "products": [{"id": "flour", "name": "F", "pack": "1 kg", "price": 1}]},
+        {"id": "saffron", "name": "saffron", "products": [{"id": "saffron", "name": "S", "pack": "0.1 g", "price": 9}]}
+    ], "recipes": [{"id": "bread", "title": "Bread", "guests": 1, "ingredients": ["2 kg flour"]}]})"));
+    Details details("bread");
+    details.tapFooter();
+    details.setGuests(1000);
+    EXPECT_EQ(basketContents(), "flour:2000");
+
+    selectProduct(ForIngredient{"bread/flour"}, "saffron");
+    selectProduct(ForEntry{"flour"}, "saffron");
+    EXPECT_EQ(basketContents(), "flour:2000");
+
+    details.setGuests(5);
+    selectProduct(ForEntry{"flour"}, "saffron");
+    EXPECT_EQ(basketContents(), "saffron:100000");
+    details.setGuests(6);
+    EXPECT_EQ(basketContents(), "saffron:100000");
+    EXPECT_EQ(details.recipeGuests.latest(), 5);
+}
+
+TEST_F(BasketTest, TheBasketReplacesTheProductsAndTotalThatTheCheckoutAddressHas) {
+    const auto checkout = "https://shop.example/c?store=3&products=old:1&&total=9.99&products&lang=en#top";
+    ASSERT_TRUE(loadCatalogueText(R"({"store": {"checkout": ")" + std::string(checkout) +
+        R"("}, "ingredients": [{"id": "egg", "name": "eggs", "products": [{"id": "eggs", "name": "Eggs", "pack": "6",
+        "price": 2.5}]}]})"));
+    selectProduct(Standalone{}, "eggs");
+    std::string address;
+    const auto handOver = [&](const auto& given) { address = given; };
+    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handOver);
+    EXPECT_EQ(address, "https://shop.example/c?store=3&lang=en&products=eggs:1&total=2.50#top");
 }
 
 } // namespace

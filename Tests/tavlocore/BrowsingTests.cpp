@@ -11,6 +11,8 @@
 #include "tavlocore/ViewModels/RecipeViewModel.h"
 #include "tavlocore/ViewModels/RecipesPageViewModel.h"
 
+#include <random>
+
 namespace tavlo {
 
 namespace {
@@ -51,6 +53,60 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
         EXPECT_EQ(options().numberOfResult, std::ssize(ids));
     }
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
+}
+
+TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
+    const std::pair<std::string, Ids> typed[] = {
+        {"on", {"soup", "stew"}},
+        {"oni", {"soup", "stew"}},
+        {"onion b", {"stew"}},
+        {"onion", {"soup", "stew"}},
+        {"e", {"pasta", "omelette", "brulee", "stew", "soup"}},
+        {"eg", {"omelette", "brulee"}},
+        {"egg cr", {"brulee"}},
+        {"egg", {"omelette", "brulee"}},
+        {"cr egg", {"brulee"}},
+        {"crx", {}},
+        {"cr", {"brulee"}},
+        {"", {"soup", "pasta", "omelette", "brulee", "stew"}},
+    };
+    for (const auto& [words, ids] : typed) {
+        filter.setSearchStringSearchString(words);
+        EXPECT_EQ(listed(), ids) << words;
+        EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
+    }
+
+    filter.setSearchStringSearchString("o");
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("ome");
+    EXPECT_THAT(listed(), ElementsAre("omelette"));
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("o");
+    EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
+}
+
+TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
+    ASSERT_TRUE(loadCatalogueText(generatedCatalogue(300)));
+    const auto seen = [&] { return std::pair(options().numberOfResult, listed()); };
+    std::mt19937 random(7);
+    std::string typed;
+    std::vector<std::pair<std::string, decltype(seen())>> typedSoFar;
+    for (int key = 0; key < 300; ++key) {
+        if (!typed.empty() && (typed.size() > 6 || random() % 2 == 0)) {
+            typed.pop_back();
+        } else {
+            typed += " aeiortmsc"[random() % 10];
+        }
+        filter.setSearchStringSearchString(typed);
+        typedSoFar.emplace_back(typed, seen());
+    }
+    for (const auto& [text, listing] : typedSoFar) {
+        filter.setSearchStringSearchString(text);
+        // Another filter in between leaves nothing to narrow.
+        tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
+        tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
+        EXPECT_EQ(seen(), listing) << text;
+    }
 }
 
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {
@@ -145,6 +201,8 @@ TEST_F(BrowsingTest, PreferencesNarrowEverythingOnceApplied) {
     preferences.togglePreferenceTagIdToToggle("ingredient/onion");
     preferences.changeGlobalGuestNumberOfGuest(6);
     preferences.changeGlobalGuestNumberOfGuest(0);
+    preferences.changeGlobalGuestNumberOfGuest(1001);
+    EXPECT_EQ(preferences.currentState().guests, 6);
     EXPECT_EQ(preferences.currentState().recipesFound, 2);
     EXPECT_FALSE(preferences.currentState().equipments[0]->isChecked);
     EXPECT_THAT(listed(), SizeIs(5));
@@ -231,7 +289,9 @@ TEST_F(BrowsingTest, ACardFollowsItsRecipeInAndOutOfTheBasket) {
 
 TEST_F(BrowsingTest, APriceIsThatOfWholePacks) {
     TavlocoreRecipePricingViewModel pricing;
-    const std::pair<std::int32_t, double> cases[] = {{1, 3}, {3, 3}, {4, 6}, {0, 6}, {INT32_MAX, 2997}};
+    // A count out of range leaves the price as it was.
+    const std::pair<std::int32_t, double> cases[] = {
+        {1, 3}, {3, 3}, {4, 6}, {0, 6}, {1000, 1002}, {1001, 1002}, {INT32_MAX, 1002}};
     for (const auto& [guests, price] : cases) {
         pricing.setRecipeRecipeId("omelette", guests);
         EXPECT_EQ(successData(pricing.currentState().price)->price, price) << guests;

@@ -7,7 +7,7 @@ namespace tavlo {
 
 struct TavlocoreFavoritePageContractState {
     /// The latest like first.
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> favoritesRecipes;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> favoritesRecipes{};
 
     bool operator==(const TavlocoreFavoritePageContractState&) const = default;
 };
@@ -20,6 +20,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

@@ -5,7 +5,7 @@
 namespace tavlo {
 
 struct TavlocoreRecipeLikeContractState {
-    TavlocoreBasicUiState<bool> isLiked;
+    TavlocoreBasicUiState<bool> isLiked{};
 
     bool operator==(const TavlocoreRecipeLikeContractState&) const = default;
 };
@@ -22,6 +22,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::string recipeId_;
 };

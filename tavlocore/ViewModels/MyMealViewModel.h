@@ -7,7 +7,7 @@ namespace tavlo {
 
 struct TavlocoreMyMealContractState {
     /// In the order in which they were added.
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes{};
 
     bool operator==(const TavlocoreMyMealContractState&) const = default;
 };
@@ -21,6 +21,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

@@ -34,7 +34,7 @@ TavlocoreSingletonPreferencesViewModel::TavlocoreSingletonPreferencesViewModel()
     : ContractViewModel(kind, Follows::always) {
     follow(session().editedPreferences.changes());
     follow(session().preferences.changes());
-    refresh();
+    fetch();
 }
 
 std::int32_t TavlocoreSingletonPreferencesViewModel::getActivePreferenceCount() const {
@@ -45,7 +45,7 @@ void TavlocoreSingletonPreferencesViewModel::changeGlobalGuestNumberOfGuest(std:
     if (!accepts("changeGlobalGuestNumberOfGuest", {numberOfGuest})) return;
     // A refusal is answered too, since a template may have shown the count already.
     session().editedPreferences.change([&](FoodPreferences& edited) {
-        if (numberOfGuest >= 1) edited.guests = numberOfGuest;
+        if (isGuestCount(numberOfGuest)) edited.guests = numberOfGuest;
     });
 }
 
@@ -86,6 +86,10 @@ void TavlocoreSingletonPreferencesViewModel::publish() {
         .equipments = checkableTags(Tag::Kind::equipment, edited),
         .guests = edited.guests,
     }});
+}
+
+void TavlocoreSingletonPreferencesViewModel::publishFailure() {
+    fail(&TavlocorePreferencesContractState::basicState);
 }
 
 } // namespace tavlo

@@ -6,13 +6,13 @@
 namespace tavlo {
 
 struct TavlocoreDynamicRecipeDetailContractState {
-    TavlocoreBasicUiState<TavlocoreRecipe> recipe;
+    TavlocoreBasicUiState<TavlocoreRecipe> recipe{};
 
     bool operator==(const TavlocoreDynamicRecipeDetailContractState&) const = default;
 };
 
 struct TavlocoreDynamicRecipeDetailContractEventSetRecipeId {
-    std::string recipeId;
+    std::string recipeId{};
     /// A catalogue has one kind of id, so both values mean the same.
     bool isTavloId = true;
 };
@@ -45,6 +45,7 @@ protected:
 
 private:
     void publish() final;
+    void publishFailure() final;
     void open(const std::string& recipeId);
 
     virtual void didOpen(const std::string& /*recipeId*/) {}

@@ -2,6 +2,8 @@
 
 #include "tavlocore/Internal/Session.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel()
@@ -11,18 +13,21 @@ TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
     std::string_view modelKind, TavlocoreFilterInstanceType filterType)
     : ContractViewModel(modelKind)
     , filterType_(filterType) {
+    follow(session().catalogueChanges(), [this] { restart(); });
     for (const auto* source : session().listingSources(filterType)) follow(*source, [this] { restart(); });
     // An unliked recipe leaves the favourites without sending the shopper back to their first page.
     follow(session().likes.changes(), [this] {
         if (session().filter(filterType_)->isFavorite) refresh();
     });
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipesPageViewModel::loadPage() {
     if (!accepts("loadPage") || !std::exchange(hasMore_, false)) return;
-    pageEnd_ *= 2;
     announce(&TavlocoreRecipesPageContractState::isFetchingNewPage, true);
+    // Refused, the answer finds the page end as it was, and offers the next page again.
+    if (refuses()) return;
+    pageEnd_ *= 2;
     refresh();
 }
 
@@ -33,10 +38,19 @@ void TavlocoreRecipesPageViewModel::restart() {
 }
 
 void TavlocoreRecipesPageViewModel::publish() {
-    auto recipes = session().listing(filterType_);
+    if (session().isLoading()) {
+        hasMore_ = false;
+        uiState.send({{.recipes = TavlocoreBasicUiStateLoading{}}});
+        return;
+    }
+    const auto& recipes = session().listing(filterType_);
     hasMore_ = recipes.size() > pageEnd_;
-    if (hasMore_) recipes.resize(pageEnd_);
-    uiState.send({{.recipes = successOrEmpty(recordsOf(recipes))}});
+    const Recipes page(recipes.begin(), recipes.begin() + std::ptrdiff_t(std::min(pageEnd_, recipes.size())));
+    uiState.send({{.recipes = successOrEmpty(recordsOf(page))}});
+}
+
+void TavlocoreRecipesPageViewModel::publishFailure() {
+    fail(&TavlocoreRecipesPageContractState::recipes);
 }
 
 } // namespace tavlo

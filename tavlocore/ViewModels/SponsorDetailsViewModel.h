@@ -6,7 +6,7 @@
 namespace tavlo {
 
 struct TavlocoreSponsorDetailsContractState {
-    TavlocoreBasicUiState<List<TavlocoreSponsorBlock>> sponsorBlocks;
+    TavlocoreBasicUiState<List<TavlocoreSponsorBlock>> sponsorBlocks{};
 
     bool operator==(const TavlocoreSponsorDetailsContractState&) const = default;
 };
@@ -21,6 +21,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::optional<std::string> sponsorId_;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <atomic>
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -17,17 +18,52 @@ constexpr int mostKeptPixels = 4'000'000;
 /// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
 constexpr int largestIconSide = 256;
 constexpr qsizetype largestIconFile = 16 << 10;
+/// How long a decoding thread may spend on one drawing.
+constexpr auto drawingTime = std::chrono::seconds(2);
+/// Its first sixteenth and the two that follow are drawn to tell how long it takes.
+constexpr int sampledBands = 16;
 
 Size toSize(QSizeF size) {
     return {size.width(), size.height()};
 }
 
-QImage rasterized(QSvgRenderer& drawing, QSize size) {
+/// Draws it on `image`, within `clip`.
+void render(QSvgRenderer& drawing, QImage& image, const QRect& clip) {
+    QPainter painter(&image);
+    painter.setClipRect(clip);
+    drawing.render(&painter, image.rect());
+}
+
+QImage transparentImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    drawing.render(&painter, image.rect());
-    painter.end();
+    return image;
+}
+
+QImage rasterized(QSvgRenderer& drawing, QSize size) {
+    auto image = transparentImage(size);
+    render(drawing, image, image.rect());
+    return image;
+}
+
+/// Null when it would take longer than `budget`. Two bands of different heights, drawn first, tell how long the
+/// rest will take: the time that every band takes, and the time that each row adds.
+QImage rasterizedWithin(QSvgRenderer& drawing, QSize size, std::chrono::nanoseconds budget) {
+    auto image = transparentImage(size);
+    const int band = (size.height() + sampledBands - 1) / sampledBands;
+    const auto draw = [&](int top, int height) {
+        const auto start = std::chrono::steady_clock::now();
+        render(drawing, image, {0, top, size.width(), height});
+        return std::chrono::steady_clock::now() - start;
+    };
+
+    const auto first = draw(0, band);
+    const auto second = draw(band, 2 * band);
+    using Duration = std::chrono::steady_clock::duration;
+    const auto perBand = std::max(second - first, Duration::zero());
+    const auto fixed = std::max(first - perBand, Duration::zero());
+    if (first + second + fixed + perBand * (sampledBands - 3) > budget) return {};
+    draw(3 * band, size.height());
     return image;
 }
 
@@ -119,7 +155,8 @@ PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLim
     if (std::max(size.width(), size.height()) <= largestIconSide && data.size() <= largestIconFile) {
         return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
     }
-    return makeBitmap({rasterized(*drawing, sizeWithArea(size, pixelLimit)), size}, 1, std::move(name));
+    return makeBitmap(
+        {rasterizedWithin(*drawing, sizeWithArea(size, pixelLimit), drawingTime), size}, 1, std::move(name));
 }
 
 } // namespace platform

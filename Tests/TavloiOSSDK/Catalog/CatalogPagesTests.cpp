@@ -1,3 +1,4 @@
+#include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogPackageRowParameters.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogParameters.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogRecipesListParameters.h"
@@ -31,6 +32,11 @@ struct SizedSpy : Spy<Record> {
         return Spy<Record>::content(params) | frame({.width = width, .height = height});
     }
 
+    View content(const RecipeCardLoadingParameters& params) const {
+        const auto [width, height] = params.recipeCardDimensions;
+        return Spy<Record>::content(params) | frame({.width = width, .height = height});
+    }
+
     View content(const CatalogToolbarParameters& params) const {
         const double height = std::clamp(params.currentElementHeight.get(), params.minimumHeight, params.maximumHeight);
         return Spy<Record>::content(params) | frame({.height = height});
@@ -58,7 +64,7 @@ protected:
     View favorites() {
         const FavoritesActions actions{noting("details"), noting("redirect"), noting("callToAction")};
         const FavoritesViewOptions templates{title, card, cardLoading};
-        return Favorites({std::make_shared<FavoritesParameters>(actions, templates), views, grid});
+        return Favorites({share<FavoritesParameters>(actions, templates), views, grid});
     }
 
     /// Shows a page that the test can cover, as a host's navigation does.
@@ -93,7 +99,7 @@ protected:
     SizedSpy<CatalogToolbarParameters> catalogToolbar{"catalogToolbar"};
     SizedSpy<CatalogToolbarParameters> resultsToolbar{"resultsToolbar"};
     SizedSpy<CatalogRecipeCardParameters> card{"card"};
-    Spy<RecipeCardLoadingParameters> cardLoading{"cardLoading"};
+    SizedSpy<RecipeCardLoadingParameters> cardLoading{"cardLoading"};
     Spy<MealPlannerCTAViewParameters> banner{"banner"};
     Spy<MealsInBasketButtonSuccessParameters> meals{"meals"};
     Spy<CatalogPackageCTAParameters> header{"header"};
@@ -110,16 +116,16 @@ protected:
         },
         {catalogToolbar, resultsToolbar, banner, meals, Spy<BaseEmptyParameters>("noMeals")},
     };
-    std::shared_ptr<CatalogPackageRowParameters> rowParams = std::make_shared<CatalogPackageRowParameters>(
+    Shared<CatalogPackageRowParameters> rowParams = share<CatalogPackageRowParameters>(
         CatalogPackageRowActions{noting("seeAll"), {}, noting("details"), noting("callToAction")},
         CatalogPackageRowViewOptions{header, card, cardLoading});
-    std::shared_ptr<CatalogRecipesListParameters> listParams = std::make_shared<CatalogRecipesListParameters>(
+    Shared<CatalogRecipesListParameters> listParams = share<CatalogRecipesListParameters>(
         CatalogRecipesListActions{noting("details"), noting("redirect"), noting("callToAction")},
         CatalogRecipesListViewOptions{card, cardLoading, title, noResults, Spy<BaseLoadingParameters>("fetching")});
     CatalogRecipesListGridConfig grid{2, {8, 5}, {150, 500}, false};
     CatalogViewConfig viewConfig{bottomTrailing, 50, tallestToolbar};
 
-    std::shared_ptr<TavlocoreFilterInstance> handedFilter;
+    std::optional<Shared<TavlocoreFilterInstance>> handedFilter;
     Binding<bool> isCovered = Binding<bool>::variable(false);
     OffscreenHost host;
 };
@@ -321,10 +327,10 @@ TEST_F(CatalogPages, TheResultsTitleFollowsTheFilterAndTheCategory) {
         EXPECT_EQ(noResults.last().searchText, example.filter.searchString);
     }
     resultsToolbar.last().onFiltersTapped();
-    EXPECT_EQ(handedFilter->viewModel.get(), &CoreScript::model<TavlocoreFilterViewModel>());
+    EXPECT_EQ((*handedFilter)->viewModel.get(), &CoreScript::model<TavlocoreFilterViewModel>());
 }
 
-TEST_F(CatalogPages, EachCardThatAppearsAsksForAPageAndKeepsItsPlaceWhileOneIsFetched) {
+TEST_F(CatalogPages, OnlyTheLastRowsAskForAPageAndTheGridKeepsItsPlaceWhileOneIsFetched) {
     script.silence<TavlocoreRecipesPageViewModel>();
     host.show(results());
     EXPECT_THAT(host.texts(), ElementsAre("background", "resultsToolbar", "fetching", "noMeals"));
@@ -340,6 +346,14 @@ TEST_F(CatalogPages, EachCardThatAppearsAsksForAPageAndKeepsItsPlaceWhileOneIsFe
     EXPECT_THAT(host.texts(),
         ElementsAre("background", "resultsToolbar", "title", "card", "card", "fetching", "noMeals"));
     EXPECT_THAT(script.takeCalls(), IsEmpty());
+
+    // Five rows of 500 points: the first ones ask for nothing, the last two ask once their cards come in.
+    ASSERT_TRUE(loadCatalogueText(generatedCatalogue(10)));
+    send<TavlocoreRecipesPageViewModel>(TavlocoreRecipesPageContractState{
+        successWith(recipes({"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}))});
+    EXPECT_THAT(script.takeCallsTo<TavlocoreRecipesPageViewModel>(), IsEmpty());
+    for (int drag = 0; drag < 8; ++drag) host.drag({195, 700}, {0, -500});
+    EXPECT_THAT(script.takeCallsTo<TavlocoreRecipesPageViewModel>(), testing::SizeIs(4));
 }
 
 TEST_F(CatalogPages, TheMealsButtonFloatsWhereTheHostSaysAndFollowsItsState) {

@@ -8,10 +8,8 @@ namespace {
 struct Currency {
     std::string currency;
 
-    /// Never cut short: in the toolbar, the field beside it gives way.
-    View body() const {
-        return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding) | fixedSize();
-    }
+    /// Cut short before the budget beside it, where the row is narrow.
+    View body() const { return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding); }
 };
 
 struct Budget {
