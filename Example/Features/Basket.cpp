@@ -77,7 +77,7 @@ Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = Ta
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
     const CatalogRecipesListGridConfig gridConfig(columns, {8, 6}, {0, 186}, true);
     const MyBasket basket{
-        .myBasketParams = share<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
+        .myBasketParams = MyBasketParameters(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
         .myBasketBaseViews = pageViews(),
         .myMealsParams = mealsParameters(navigator, gridConfig.recipeCardDimensions),
         .myMealsBaseViews = pageViews(ScrollingEmpty()),
