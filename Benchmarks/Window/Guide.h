@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Example/Navigation/Navigation.h"
+#include "Example/App/App.h"
 #include "Platform/Hosting/OffscreenHost.h"
 
 #include <QPointF>
@@ -22,7 +22,7 @@ public:
 
 private:
     platform::OffscreenHost host_{{}, {.size = size, .scale = 2}};
-    std::shared_ptr<example::Navigation> navigation_;
+    std::shared_ptr<platform::Navigation> navigation_;
 };
 
 } // namespace benchmarks

@@ -10,12 +10,14 @@ namespace tavlo {
 namespace {
 
 constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+/// What may follow a scheme's first letter.
+constexpr std::string_view schemeCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.";
 
 /// The scheme of an absolute address, in lower case; empty for a path.
 std::string schemeOf(std::string_view address) {
     const auto name = address.substr(0, address.find(':'));
     const bool isScheme = name.size() < address.size() && !name.empty() && letters.find(name.front()) != letters.npos
-        && name.find_first_not_of(std::string(letters) + "0123456789+-.") == name.npos;
+        && name.find_first_not_of(schemeCharacters) == name.npos;
     if (!isScheme) return {};
     std::string scheme(name);
     std::ranges::transform(scheme, scheme.begin(), asciiLower);
