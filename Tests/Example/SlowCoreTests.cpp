@@ -84,7 +84,7 @@ TEST_F(SlowCoreTest, SeveralGuestChangesBeforeThePriceAnswersEndOnTheLastOne) {
     for (int guest = 5; guest <= 6; ++guest) host.tap(imageNamed("tavloPlus"));
     host.advance(3 * latency);
     EXPECT_TRUE(host.shows("Add 4 products (" + currencyFormatted(7.10) + ")"));
-    EXPECT_TRUE(host.shows("1.2 kg"));
+    EXPECT_TRUE(host.shows("600 g")) << "the spaghetti for six";
 }
 
 TEST_F(SlowCoreTest, OrderingTappedTwiceOpensOneTransferAndAWaitDismissedWhileTheBasketReloadsOpensNoPage) {
