@@ -85,7 +85,7 @@ TEST_F(SlowCoreTest, SeveralGuestChangesBeforeThePriceAnswersEndOnTheLastOne) {
     for (int guest = 5; guest <= 6; ++guest) host.tap(imageNamed("tavloPlus"));
     host.advance(3 * latency);
     EXPECT_TRUE(host.shows("Add 4 products (" + currencyFormatted(7.10) + ")"));
-    EXPECT_TRUE(host.shows("1.2 kg"));
+    EXPECT_TRUE(host.shows("600 g")) << "the spaghetti for six";
 }
 
 TEST_F(SlowCoreTest, OrderingTappedTwiceOpensOneTransferAndAWaitDismissedWhileTheBasketReloadsOpensNoPage) {
@@ -121,12 +121,13 @@ TEST_F(SlowCoreTest, ANewPlanAskedForBeforeTheLastAnsweredEndsOnOneWholePlan) {
 
 TEST_F(SlowCoreTest, RemovingAMealWhileItsProductsLoadLeavesNoRowBehind) {
     open("planner-basket");
-    const auto meals = host.count(imageNamed("tavloTrash"));
+    const auto meals = host.count("See recipe");
     ASSERT_GT(meals, 0);
-    host.tap(imageNamed("tavloCaret").nth(1));
+    // The first meal opens on its products, and is removed before they have come.
+    host.tap(imageNamed("tavloCaret").near("See recipe"));
     host.tap(imageNamed("tavloTrash"));
     host.advance(5 * latency);
-    EXPECT_EQ(host.count(imageNamed("tavloTrash")), meals - 1);
+    EXPECT_EQ(host.count("See recipe"), meals - 1);
     EXPECT_EQ(plannedMeals(), meals - 1);
 }
 
