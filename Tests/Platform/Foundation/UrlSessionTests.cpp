@@ -56,7 +56,11 @@ TEST_F(UrlSessionTest, GivesUpADrawingThatTakesTooLongToDraw) {
         translucent += R"(<circle cx="800" cy="600" r="900" fill="red" fill-opacity="0.01"/>)";
     }
     // Some seconds' work for a decoding thread, though few enough elements to be drawn.
-    EXPECT_EQ(load(Url::fromFile(folder.write("slow.svg", drawing(1600, 1200, translucent)))), nullptr);
+    const auto handle = start(Url::fromFile(folder.write("slow.svg", drawing(1600, 1200, translucent))));
+    // A second or two of its own, which a busy machine stretches.
+    EXPECT_TRUE(session.waitUntilIdle(60s));
+    MainQueue::shared().runDue();
+    EXPECT_THAT(answers, testing::ElementsAre(nullptr));
 }
 
 TEST_F(UrlSessionTest, AnswersFailuresWithNoPicture) {
