@@ -35,6 +35,17 @@ TEST_F(CatalogueTest, ARecipeCarriesWhatItsPagesShow) {
     EXPECT_EQ(block->attributes->position, 1);
 }
 
+TEST_F(CatalogueTest, ARecordIsKeptOnlyWhileItIsHeld) {
+    auto soup = fetch("soup");
+    EXPECT_EQ(fetch("soup"), soup);
+    const std::weak_ptr<const TavlocoreIngredient> tomato = soup->relationships->ingredients->data[0];
+    const std::weak_ptr<const TavlocoreRecipe> held = soup;
+    soup.reset();
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(tomato.expired());
+    EXPECT_EQ(fetch("soup")->relationships->ingredients->data[0]->id, "soup/tomato");
+}
+
 TEST_F(CatalogueTest, PacksAreComparedByTheKiloOrThePiece) {
     const auto entry = [](const std::string& recipe) { return *Details(recipe).row(0).currentState().basketEntry; };
     const auto tomatoes = entry("soup");
