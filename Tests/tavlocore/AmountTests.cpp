@@ -68,6 +68,7 @@ TEST_F(AmountTest, RecipesAreReadAsTheyAreWritten) {
         {{"1 pound flour"}, "1", "lb", 454},
         {{"100 grams flour"}, "100", "g", 100},
         {{"400g flour"}, "400", "g", 400},
+        {{"250\u00a0g flour"}, "250", "g", 250},
         {{"0.5 kilograms flour"}, "0.5", "kg", 500},
         {{"1 stick butter"}, "1", "stick", 200},
         {{"2 sticks butter"}, "2", "stick", 200},

@@ -1,8 +1,10 @@
 #include "tavlocore/Internal/Amount.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace tavlo {
 
@@ -54,10 +56,19 @@ Amount rescaled(const Amount& amount, double threshold) {
     return {inBase / 1000, findUnit(amount.unit->base == "g" ? "kg" : "l")};
 }
 
-std::string quartersText(double quarters) {
-    constexpr std::array fractions{"", "¼", "½", "¾"};
-    const double whole = std::floor(quarters / 4);
-    return (whole > 0 ? decimalText(whole, 0) : "") + fractions.at(static_cast<std::size_t>(std::fmod(quarters, 4)));
+/// The parts of a whole that a cook measures. The last carries to the next whole.
+constexpr std::pair<double, std::string_view> cooksParts[]{
+    {0, ""}, {1.0 / 4, "¼"}, {1.0 / 3, "⅓"}, {1.0 / 2, "½"}, {2.0 / 3, "⅔"}, {3.0 / 4, "¾"}, {1, ""}};
+
+/// The nearest whole number, quarter or third, and at least a quarter.
+std::pair<double, std::string> cooksNumber(double value) {
+    value = std::max(value, 0.25);
+    const double whole = std::floor(value);
+    const auto& [part, glyph] = *std::ranges::min_element(
+        cooksParts, {}, [&](const auto& each) { return std::abs(whole + each.first - value); });
+    const double shown = whole + part;
+    const double shownWhole = part == 1 ? whole + 1 : whole;
+    return {shown, (shownWhole > 0 ? decimalText(shownWhole, 0) : "") + std::string(glyph)};
 }
 
 } // namespace
@@ -89,9 +100,9 @@ std::string Amount::readable() const {
         const int decimals = shown.unit->size > 1 || shown.value < 10 ? 2 : 0;
         return decimalText(std::max(shown.value, 0.01), decimals) + ' ' + std::string(shown.unit->name);
     }
-    const double quarters = std::max(1.0, std::round(value * 4));
-    const auto word = quarters > 4 ? unit->plural : unit->name;
-    return quartersText(quarters) + (word.empty() ? "" : " ") + std::string(word);
+    const auto [shown, number] = cooksNumber(value);
+    const auto word = shown > 1 ? unit->plural : unit->name;
+    return number + (word.empty() ? "" : " ") + std::string(word);
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -94,6 +94,12 @@ public:
     /// What follows the number.
     std::string_view rest() const { return rest_; }
 
+    /// Spaces, also those that do not break.
+    void skipBlanks() {
+        while (skip(" ") || skip("\u00a0")) {
+        }
+    }
+
     std::optional<double> quantity() {
         const auto low = single();
         if (!low) return std::nullopt;
@@ -162,11 +168,6 @@ private:
         return true;
     }
 
-    void skipBlanks() {
-        while (skip(" ") || skip("\u00a0")) {
-        }
-    }
-
     std::string_view rest_;
 };
 
@@ -194,6 +195,7 @@ const Unit* readUnit(std::string_view written) {
 std::optional<Amount> Amount::parse(std::string_view text) {
     QuantityReader reader(text);
     const auto value = reader.quantity();
+    reader.skipBlanks();
     const auto* unit = value ? readUnit(reader.rest()) : nullptr;
     if (!unit || *value < 0.001 || *value > 1e6) return std::nullopt;
     return Amount{*value, unit};
