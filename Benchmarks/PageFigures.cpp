@@ -66,11 +66,11 @@ struct App {
 
 /// From the push of the long recipe's details until they have nothing more to build.
 double openLongRecipeSeconds(int lines) {
-    require(loadCatalogueText(longRecipeCatalogue(lines)));
+    require(loadCatalogueText(catalogueWithLongRecipe(fewRecipes, lines)));
     App app;
     FrameTiming timing(app.host);
     timing.measure([&] {
-        app.navigation->top().push(recipeDetailsPage, std::string("long"));
+        app.navigation->top().push(recipeDetailsPage, std::string(longRecipeId));
         app.host.flush();
         app.host.paintFrame();
     });
