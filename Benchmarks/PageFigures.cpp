@@ -6,7 +6,6 @@
 #include "Example/App/App.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/Results.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "tavlocore/Core.h"
 
@@ -38,7 +37,7 @@ struct App {
     }
 
     void show() {
-        host.show(NavigationView{navigation});
+        host.show(appView(navigation));
         host.settle();
         host.paintFrame();
     }
