@@ -1,14 +1,13 @@
 #include "Benchmarks/Window/Guide.h"
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 
 namespace benchmarks {
 
 void Guide::start(std::string_view screen) {
     host_.show({});
     navigation_ = example::launch(*example::findStartScreen(screen));
-    host_.show(example::NavigationView{navigation_});
+    host_.show(example::appView(navigation_));
     host_.settle();
 }
 

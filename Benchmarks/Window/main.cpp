@@ -10,7 +10,6 @@
 #include "Benchmarks/Window/MeasuredWindow.h"
 #include "Example/App/App.h"
 #include "Example/Features/Results.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Platform/Foundation/Screen.h"
 #include "TavloiOSSDK/Kit/Localization.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -67,7 +66,7 @@ public:
     void start(std::string_view screen) {
         guide_.start(screen);
         navigation_ = launch(*findStartScreen(screen));
-        window_.setContent(NavigationView{navigation_});
+        window_.setContent(appView(navigation_));
         window_.idle(1500ms);
     }
 
@@ -241,7 +240,7 @@ int showFirstFrame(const std::filesystem::path& catalogue) {
     MeasuredWindow window;
     window.resize(phone);
     window.show();
-    window.setContent(NavigationView{navigation});
+    window.setContent(appView(navigation));
     for (const auto start = std::chrono::steady_clock::now(); !answer;) {
         if (std::chrono::steady_clock::now() - start > 120s) throw std::runtime_error("The catalogue never loaded");
         window.idle(1ms);
