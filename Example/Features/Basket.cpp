@@ -17,6 +17,7 @@
 #include "TavloUIiOSSDK/Templates/MyBasket/TavloMyProductsProductCard.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
+#include "tavlocore/ViewModels/MyBasketViewModel.h"
 
 namespace example {
 namespace {
@@ -67,8 +68,7 @@ auto productsParameters(const Navigator& navigator) {
     return share<MyProductsParameters>(viewOptions, actions);
 }
 
-Page basketWith(const Navigator& navigator, const HandOver& handOver,
-    TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
+Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
     const MyBasketViewOptions viewOptions{
         .title = TavloMyMealsTitle(),
         .swapper = std::move(swapper),
@@ -77,7 +77,7 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver,
     const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
     const CatalogRecipesListGridConfig gridConfig(columns, {8, 6}, {0, 186}, true);
     const MyBasket basket{
-        .myBasketParams = share<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handOver}, viewOptions),
+        .myBasketParams = MyBasketParameters(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
         .myBasketBaseViews = pageViews(),
         .myMealsParams = mealsParameters(navigator, gridConfig.recipeCardDimensions),
         .myMealsBaseViews = pageViews(ScrollingEmpty()),
@@ -86,19 +86,12 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver,
         .footerHeight = footerHeight,
         .gridConfig = gridConfig,
     };
-    return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};
+    return {.title = "Basket", .content = basket, .dependsOnWidth = true};
 }
 
 Page basketByProductsPage(const Navigator& navigator) {
     const StartingOn<TavloMyBasketSwapper, SelectedMyBasketPage::products> swapper;
-    return basketWith(navigator, HandOver(navigator), swapper);
-}
-
-/// The basket just after a tap on its order button.
-Page orderedBasketPage(const Navigator& navigator) {
-    const HandOver handOver(navigator);
-    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handOver);
-    return basketWith(navigator, handOver);
+    return basketWith(navigator, swapper);
 }
 
 Page firstIngredientPage(const Navigator& navigator) {
@@ -112,6 +105,13 @@ Page firstIngredientPage(const Navigator& navigator) {
 void openBasket(Navigation& navigation) {
     fillSampleBasket();
     navigation.select(Tab::basket);
+}
+
+/// The basket just after a tap on its order button.
+void orderBasket(Navigation& navigation) {
+    fillSampleBasket();
+    const auto basket = navigation.select(Tab::basket);
+    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handsOver(basket));
 }
 
 /// The basket tab, beginning on `page`.
@@ -132,7 +132,7 @@ auto aboveBasket(PageBuilder page) {
 } // namespace
 
 Page basketPage(const Navigator& navigator) {
-    return basketWith(navigator, HandOver(navigator));
+    return basketWith(navigator);
 }
 
 Page replaceIngredientPage(const Navigator& navigator, const std::string& ingredientId) {
@@ -144,7 +144,7 @@ StartScreens basketScreens() {
         {"basket", openBasket},
         {"basket-products", basketStartingOn(basketByProductsPage)},
         {"item-selector", aboveBasket(firstIngredientPage)},
-        {"transfer", basketStartingOn(orderedBasketPage)},
+        {"transfer", orderBasket},
     };
 }
 

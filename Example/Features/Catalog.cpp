@@ -42,7 +42,7 @@ CatalogParameters catalogParameters(const Navigator& navigator, Then then) {
         .onFiltersTapped = [=](const Filter& filter) { navigator.push(filtersPage, filter, then); },
         .onSearchTapped = [=](const Filter& filter) { navigator.push(searchPage, filter, then); },
         .onFavoritesTapped = navigator.opens(resultsPage),
-        .onPreferencesTapped = navigator.opens(preferencesPage),
+        .onPreferencesTapped = navigator.presents(preferencesPage),
         .onLaunchMealPlanner = navigator.opens(plannerPage),
         .onMealsInBasketButtonTapped = navigator.selects(Tab::basket),
     };

@@ -86,7 +86,7 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId, const 
         .recipeId = recipeId,
         .isForMealPlanner = isForMealPlanner,
     };
-    return {.content = details, .hasBar = false};
+    return {.content = details | navigationBarHidden()};
 }
 
 Page cookingPage(const Navigator& navigator, const std::string& recipeId) {

@@ -56,7 +56,7 @@ Page preferencesPage(const Navigator& navigator) {
 }
 
 StartScreens preferencesScreens() {
-    const auto openPreferences = [](Navigation& navigation) { navigation.top().push(preferencesPage); };
+    const auto openPreferences = [](Navigation& navigation) { navigation.top().present(preferencesPage); };
     const auto openSearch = [=](Navigation& navigation) {
         openPreferences(navigation);
         navigation.top().push(ingredientSearchPage);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "tavlocore/Core.h"
 #include "tavlocore/CoreScript.h"
@@ -29,7 +28,7 @@ protected:
         const auto* screen = findStartScreen(screenName);
         ASSERT_NE(screen, nullptr) << screenName;
         navigation = launch(*screen);
-        host.show(NavigationView{navigation});
+        host.show(appView(navigation));
         host.settle();
     }
 

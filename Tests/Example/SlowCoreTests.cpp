@@ -28,6 +28,7 @@ protected:
     }
 
     void openRecipe(const std::string& recipeId) {
+        useTallWindow();
         open("catalog");
         navigation->top().push(recipeDetailsPage, recipeId);
         host.advance(3 * latency);

@@ -1,7 +1,6 @@
 #include "Tests/Monkey/Monkey.h"
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "tavlocore/Core.h"
 #include "tavlocore/CoreScript.h"
 #include "tavlocore/ViewModels/MyBasketViewModel.h"
@@ -63,7 +62,7 @@ void Monkey::restart() {
     loadSample(below(10) == 0);
     navigation_ = launch(startScreens()[below(startScreens().size())]);
     setAnswerDelay([this] { return Seconds(delaysAnswers_ && below(2) ? between(0, 0.5) : 0); });
-    host_.show(NavigationView{navigation_});
+    host_.show(appView(navigation_));
 }
 
 void Monkey::act() {
