@@ -12,8 +12,10 @@ Page checkoutPage(const Navigator& navigator, const Url& url) {
 } // namespace
 
 void HandOver::operator()(const std::string& address) const {
+    const auto store = store_->state.latest();
+    const auto retailerName = store && store->posName ? *store->posName : "";
     if (const auto url = Url::parse(address))
-        step_.set({.model = std::make_shared<TransferBasketViewModel>(*url, "Tavlo Market")});
+        step_.set({.model = std::make_shared<TransferBasketViewModel>(*url, retailerName)});
 }
 
 void HandOver::proceed() const {

@@ -2,6 +2,7 @@
 
 #include "Example/Navigation/Navigation.h"
 #include "TavloiOSSDK/ViewModels/TransferBasketViewModel.h"
+#include "tavlocore/ViewModels/StoreLocatorButtonViewModel.h"
 
 namespace example {
 
@@ -10,7 +11,8 @@ namespace example {
 class HandOver {
 public:
     explicit HandOver(Navigator navigator)
-        : navigator_(std::move(navigator)) {}
+        : navigator_(std::move(navigator))
+        , store_(std::make_shared<TavlocoreStoreLocatorButtonViewModel>()) {}
 
     /// Begins it, with the address that `onSubmitOrder` is given.
     void operator()(const std::string& address) const;
@@ -28,6 +30,8 @@ private:
     void abort() const;
 
     Navigator navigator_;
+    /// Names the retailer, as the loaded catalogue does.
+    std::shared_ptr<TavlocoreStoreLocatorButtonViewModel> store_;
     Binding<Step> step_ = Binding<Step>::variable({});
 };
 
