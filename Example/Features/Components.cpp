@@ -56,7 +56,9 @@ View basketTag(const Navigator& navigator, const std::string& productId, Axes ax
     const auto params = std::make_shared<BasketTagParameters>(
         BasketTagActions{.onShowRecipeDetails = navigator.opens(recipeDetailsPage)},
         BasketTagViewOptions{.title = TavloBasketTagItem()});
-    return BasketTag(params, componentViews(), productId, axis) | padding(Edge::horizontal, margin);
+    return BasketTag(params, componentViews(), productId, axis)
+        | frame({.maxWidth = infinity, .alignment = leading})
+        | padding(Edge::horizontal, margin);
 }
 
 Page storesPage(const Navigator& /*navigator*/) {
@@ -132,7 +134,7 @@ View plannerBanner(const Navigator& navigator) {
 View productSection(const Navigator& navigator, const TavlocoreItem& product) {
     if (Screen::main().size.width >= columnWidth + 240)
         return HStack({.alignment = top, .spacing = margin}, productSheet(product),
-            basketTag(navigator, product.id, Axes::vertical) | frame({.maxWidth = columnWidth}));
+            basketTag(navigator, product.id, Axes::vertical) | frame({.maxWidth = columnWidth, .alignment = leading}));
     return VStack({.alignment = leading, .spacing = 0}, productSheet(product),
         basketTag(navigator, product.id, Axes::horizontal));
 }

@@ -78,6 +78,13 @@ void openPlan(Navigation& navigation) {
     navigation.top().push(planPage);
 }
 
+/// Asks for four meals for two on 1 €, which no plan fits.
+void openWithoutPlan(Navigation& navigation) {
+    TavlocoreMealPlannerFormViewModel().getRecipesForBudgetConstraintBudget(1, 4, 2, {});
+    navigation.top().push(plannerPage);
+    navigation.top().push(planPage);
+}
+
 void openPicker(Navigation& navigation) {
     openPlan(navigation);
     navigation.top().push(pickerPage, 0);
@@ -104,6 +111,7 @@ StartScreens plannerScreens() {
         {"planner", [](Navigation& navigation) { navigation.top().push(plannerPage); }},
         {"planner-results", openPlan},
         {"planner-picker", openPicker},
+        {"planner-no-plan", openWithoutPlan},
     };
 }
 
