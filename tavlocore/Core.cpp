@@ -7,28 +7,63 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace tavlo {
 
-LoadResult loadCatalogue(const std::filesystem::path& file) {
+namespace {
+
+/// A catalogue, or why there is none.
+struct Reading {
+    std::unique_ptr<Catalogue> catalogue;
+    LoadResult result;
+};
+
+Reading readText(std::string_view json, const std::filesystem::path& file) {
+    try {
+        std::error_code ignored;
+        return {readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored))), {}};
+    } catch (const JsonError& error) {
+        return {nullptr, {file.string() + ": " + error.what()}};
+    }
+}
+
+Reading readFile(const std::filesystem::path& file) {
     std::error_code ignored;
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file, ignored)) return {file.string() + ": cannot be read"};
+    if (!stream || std::filesystem::is_directory(file, ignored)) return {nullptr, {file.string() + ": cannot be read"}};
     std::ostringstream text;
     text << stream.rdbuf();
-    return loadCatalogueText(text.view(), file);
+    return readText(text.view(), file);
+}
+
+LoadResult start(Reading reading) {
+    if (reading.catalogue) session().start(std::move(reading.catalogue));
+    return reading.result;
+}
+
+} // namespace
+
+LoadResult loadCatalogue(const std::filesystem::path& file) {
+    return start(readFile(file));
 }
 
 LoadResult loadCatalogueText(std::string_view json, const std::filesystem::path& file) {
-    std::unique_ptr<Catalogue> catalogue;
-    try {
-        std::error_code ignored;
-        catalogue = readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)));
-    } catch (const JsonError& error) {
-        return {file.string() + ": " + error.what()};
-    }
-    session().start(std::move(catalogue));
-    return {};
+    return start(readText(json, file));
+}
+
+void loadCatalogueInBackground(const std::filesystem::path& file, std::function<void(LoadResult)> done) {
+    const auto ticket = session().awaitCatalogue();
+    std::thread([file, ticket, done = std::move(done)] {
+        // Shared, as the main queue's work is copied.
+        auto reading = std::make_shared<Reading>(readFile(file));
+        platform::MainQueue::shared().async([file, reading, ticket, done] {
+            const auto result = session().receiveCatalogue(ticket)
+                ? start(std::move(*reading))
+                : LoadResult{file.string() + ": gave way to a later load"};
+            if (done) done(result);
+        });
+    }).detach();
 }
 
 void resetCore() {

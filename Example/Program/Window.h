@@ -2,9 +2,12 @@
 
 #include "Example/App/StartScreen.h"
 
+#include <filesystem>
+
 namespace example {
 
-/// Runs the app in a window until that is closed, and returns the exit status.
-int runInWindow(const StartScreen& screen, Size size);
+/// Runs the app in a window until that is closed, and returns the exit status. The window opens on the catalog while
+/// the catalogue in `catalogue` loads, and goes on to `screen` once it has.
+int runInWindow(const StartScreen& screen, Size size, const std::filesystem::path& catalogue);
 
 } // namespace example

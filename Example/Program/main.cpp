@@ -31,10 +31,9 @@ int run(const Options& options) {
 
     const auto* screen = findStartScreen(options.screen);
     if (!screen) throw std::runtime_error("unknown screen '" + options.screen + "'; see --list-screens");
-    const auto loaded = loadCatalogue(options.catalogue.value_or(Bundle::main().folder() / "catalogue.json"));
-    if (!loaded) throw std::runtime_error(loaded.error);
-
-    if (!options.screenshot) return runInWindow(*screen, options.size);
+    const auto catalogue = options.catalogue.value_or(Bundle::main().folder() / "catalogue.json");
+    if (!options.screenshot) return runInWindow(*screen, options.size, catalogue);
+    if (const auto loaded = loadCatalogue(catalogue); !loaded) throw std::runtime_error(loaded.error);
     writeScreenshot(*screen, options.size, *options.screenshot);
     return EXIT_SUCCESS;
 }

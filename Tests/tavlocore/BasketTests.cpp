@@ -73,9 +73,14 @@ TEST_F(BasketTest, AChosenQuantityOutlastsNewGuestsAndZeroTakesTheProductOut) {
     details.setGuests(4);
     EXPECT_EQ(basketContents(), "eggs:4");
 
+    // Beyond what the core counts, a change is refused, and the page is told what stays.
     setQuantity(details.row(0), INT32_MAX);
     details.setGuests(INT32_MAX);
-    EXPECT_EQ(basketContents(), "eggs:999");
+    EXPECT_EQ(basketContents(), "eggs:4");
+    EXPECT_EQ(details.row(0).productQtySubject.latest(), 4);
+    EXPECT_EQ(details.recipeGuests.latest(), 4);
+    details.setGuests(1000);
+    EXPECT_EQ(basketContents(), "eggs:336");
 
     setQuantity(details.row(0), 0);
     EXPECT_EQ(details.status(0), "deleted");
@@ -173,6 +178,18 @@ TEST_F(BasketTest, TheHandOverLastsUntilItIsAbortedOrTheBasketChanges) {
     order();
     selectProduct(Standalone{}, "coffee");
     EXPECT_FALSE(isTransferring());
+}
+
+TEST_F(BasketTest, TheBasketReplacesTheProductsAndTotalThatTheCheckoutAddressHas) {
+    const auto checkout = "https://shop.example/c?store=3&products=old:1&&total=9.99&products&lang=en#top";
+    ASSERT_TRUE(loadCatalogueText(R"({"store": {"checkout": ")" + std::string(checkout) +
+        R"("}, "ingredients": [{"id": "egg", "name": "eggs", "products": [{"id": "eggs", "name": "Eggs", "pack": "6",
+        "price": 2.5}]}]})"));
+    selectProduct(Standalone{}, "eggs");
+    std::string address;
+    const auto handOver = [&](const auto& given) { address = given; };
+    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handOver);
+    EXPECT_EQ(address, "https://shop.example/c?store=3&lang=en&products=eggs:1&total=2.50#top");
 }
 
 } // namespace

@@ -53,6 +53,35 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
 }
 
+TEST_F(BrowsingTest, TypingNarrowsTheListingAndDeletingWidensItAgain) {
+    const std::pair<std::string, Ids> typed[] = {
+        {"on", {"soup", "stew"}},
+        {"oni", {"soup", "stew"}},
+        {"onion b", {"stew"}},
+        {"onion", {"soup", "stew"}},
+        {"e", {"pasta", "omelette", "brulee", "stew", "soup"}},
+        {"eg", {"omelette", "brulee"}},
+        {"egg cr", {"brulee"}},
+        {"cr egg", {"brulee"}},
+        {"crx", {}},
+        {"cr", {"brulee"}},
+        {"", {"soup", "pasta", "omelette", "brulee", "stew"}},
+    };
+    for (const auto& [words, ids] : typed) {
+        filter.setSearchStringSearchString(words);
+        EXPECT_EQ(listed(), ids) << words;
+        EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
+    }
+
+    filter.setSearchStringSearchString("o");
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("ome");
+    EXPECT_THAT(listed(), ElementsAre("omelette"));
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
+    filter.setSearchStringSearchString("o");
+    EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
+}
+
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[1]);
     EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette"));
@@ -145,6 +174,8 @@ TEST_F(BrowsingTest, PreferencesNarrowEverythingOnceApplied) {
     preferences.togglePreferenceTagIdToToggle("ingredient/onion");
     preferences.changeGlobalGuestNumberOfGuest(6);
     preferences.changeGlobalGuestNumberOfGuest(0);
+    preferences.changeGlobalGuestNumberOfGuest(1001);
+    EXPECT_EQ(preferences.currentState().guests, 6);
     EXPECT_EQ(preferences.currentState().recipesFound, 2);
     EXPECT_FALSE(preferences.currentState().equipments[0]->isChecked);
     EXPECT_THAT(listed(), SizeIs(5));
@@ -231,7 +262,9 @@ TEST_F(BrowsingTest, ACardFollowsItsRecipeInAndOutOfTheBasket) {
 
 TEST_F(BrowsingTest, APriceIsThatOfWholePacks) {
     TavlocoreRecipePricingViewModel pricing;
-    const std::pair<std::int32_t, double> cases[] = {{1, 3}, {3, 3}, {4, 6}, {0, 6}, {INT32_MAX, 2997}};
+    // A count out of range leaves the price as it was.
+    const std::pair<std::int32_t, double> cases[] = {
+        {1, 3}, {3, 3}, {4, 6}, {0, 6}, {1000, 1002}, {1001, 1002}, {INT32_MAX, 1002}};
     for (const auto& [guests, price] : cases) {
         pricing.setRecipeRecipeId("omelette", guests);
         EXPECT_EQ(successData(pricing.currentState().price)->price, price) << guests;

@@ -67,19 +67,73 @@ TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
         {R"({"ingredients": [{"id": "a", "name": "A", "products": [{"id": "b", "pack": "1", "price": -1}]}]})",
             "ingredients[0].products[0].price: expected a number from 0"},
         {recipeWith(R"("guests": 0)"), "recipes[0].guests: expected a number from 1"},
+        {recipeWith(R"("guests": 1001)"), "recipes[0].guests: expected a number from 1 to 1000"},
         {recipeWith(R"("cooking": 1.5)"), "recipes[0].cooking: expected a whole number"},
         {recipeWith(R"("diets": ["egg"])"), R"(recipes[0].diets[0]: unknown diet "egg")"},
         {recipeWith(R"("ingredients": ["2 eg"])"), R"(recipes[0].ingredients[0]: unknown ingredient "eg")"},
-        {recipeWith(R"("ingredients": ["2 cups egg"])"), R"(recipes[0].ingredients[0]: "2 cups" is not an amount)"},
+        {recipeWith(R"("ingredients": ["2 cupz egg"])"), R"(recipes[0].ingredients[0]: "2 cupz" is not an amount)"},
         {recipeWith(R"("ingredients": ["nan egg"])"), R"(recipes[0].ingredients[0]: "nan" is not an amount)"},
-        {recipeWith(R"("ingredients": ["1 egg", "2 egg"])"), R"(recipes[0].ingredients[1]: repeated ingredient "egg")"},
+        {recipeWith(R"("ingredients": ["2 egg", "1 slice egg"])"),
+            R"(recipes[0].ingredients[1]: "egg" is already listed in a measure that "1 slice" does not add to)"},
+        {R"({"ingredients": [{"id": "saffron", "name": "saffron", "products": [{"id": "s", "name": "S", "pack": "0.1 g",
+            "price": 4}]}], "recipes": [{"id": "a", "title": "A", "guests": 4, "ingredients": ["41 g saffron"]}]})",
+            R"(recipes[0].ingredients[0]: "41 g" would be more than 100000 packs of "s" for 1000 guests)"},
+        {R"({"recipe": []})", "top level: unknown key \"recipe\", did you mean `recipes`?"},
+        {recipeWith(R"("ingrediens": [])"), "recipes[0]: unknown key \"ingrediens\", did you mean `ingredients`?"},
+        {recipeWith(R"("prepartion": 5)"), "recipes[0]: unknown key \"prepartion\", did you mean `preparation`?"},
+        {R"({"ingredients": [{"id": "a", "name": "A", "products": [{"id": "b", "name": "B", "pack": "1", "price": 1,
+            "pictures": "b.png"}]}]})",
+            "ingredients[0].products[0]: unknown key \"pictures\", did you mean `picture`?"},
+        {R"({"store": {"colour": "red"}})", "store: unknown key \"colour\"\n"},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT(loadCatalogueText(json, "shop.json").error, StartsWith("shop.json: " + message));
+        EXPECT_THAT(loadCatalogueText(json, "shop.json").error + '\n', StartsWith("shop.json: " + message));
     }
     EXPECT_EQ(loadCatalogue("nowhere.json").error, "nowhere.json: cannot be read");
     EXPECT_EQ(loadCatalogue(".").error, ".: cannot be read");
     EXPECT_EQ(basketContents(), "vine:2 onions:1");
+}
+
+TEST_F(CatalogueTest, TheCheckoutIsOnTheWebOrInTheCataloguesFolder) {
+    const auto checkout = [](const std::string& address) {
+        return loadCatalogueText(R"({"store": {"checkout": )" + inQuotes(address) + "}}", "shop/catalogue.json").error;
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {"file:///etc/passwd", "is not an http or https address"},
+        {"javascript:document.write(1)", "is not an http or https address"},
+        {"ftp://shop.example/c", "is not an http or https address"},
+        {"https:///c", "is not an http or https address"},
+        {"//shop.example/c", "has no scheme: begin it with https:"},
+        {"/etc/passwd", "is not a file inside the catalogue's folder"},
+        {"../checkout.html", "is not a file inside the catalogue's folder"},
+        {"pages/%2e%2e/%2E%2E/checkout.html", "is not a file inside the catalogue's folder"},
+        {".", "is not a file inside the catalogue's folder"},
+        {"check out.html", "is not an address"},
+    };
+    for (const auto& [address, problem] : refused) {
+        EXPECT_EQ(checkout(address), "shop/catalogue.json: store.checkout: " + inQuotes(address) + ' ' + problem);
+    }
+    for (const auto* address : {"https://shop.example/c?s=3", "HTTP://shop.example", "c.html", "pages/../c.html"}) {
+        EXPECT_EQ(checkout(address), "") << address;
+    }
+}
+
+TEST_F(CatalogueTest, TheHostsOwnKeysAreIgnored) {
+    const auto* json = R"({"x-source": "import", "recipes": [{"id": "a", "title": "A", "x-rating": 4}]})";
+    const auto loaded = loadCatalogueText(json);
+    EXPECT_TRUE(loaded) << loaded.error;
+}
+
+TEST_F(CatalogueTest, APriceIsTakenInCentsFromItsDecimals) {
+    const std::pair<const char*, double> cases[] = {{"1.005", 1.01}, {"0.285", 0.29}, {"1.115", 1.12}, {"0.125", 0.13},
+        {"2.675", 2.68}, {"1.004999", 1}, {"3", 3}, {"99999.995", 100000}, {"0", 0}};
+    for (const auto& [price, euros] : cases) {
+        const std::string product = R"({"id": "e", "name": "E", "pack": "1", "price": )" + std::string(price) + '}';
+        auto json = R"({"ingredients": [{"id": "egg", "name": "eggs", "products": [)" + product + "]}],";
+        json += R"("recipes": [{"id": "a", "title": "A", "guests": 1, "ingredients": ["1 egg"]}]})";
+        ASSERT_TRUE(loadCatalogueText(json)) << price;
+        EXPECT_EQ(fetch("a")->attributes->price->price, euros) << price;
+    }
 }
 
 TEST_F(CatalogueTest, TheSampleCatalogueLoads) {

@@ -4,6 +4,7 @@
 #include "tavlocore/ViewModels/MealPlannerMealsViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerRecapViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerReplaceRecipePageViewModel.h"
+#include "tavlocore/ViewModels/PreferencesViewModel.h"
 
 namespace tavlo {
 
@@ -55,6 +56,22 @@ TEST_F(PlannerTest, APlanExistsExactlyUpToTheMostMeals) {
     EXPECT_EQ(meals.currentState().totalPrice, 14.1);
 }
 
+TEST_F(PlannerTest, TheMostMealsFollowTheGuestsAndThePreferences) {
+    auto& preferences = *TavlocorePreferencesViewModelInstance::shared().instance;
+    const auto most = [&](std::int32_t guests) {
+        form.getRecipesMaxCountForBudgetConstraintBudget(15, guests);
+        return form.currentState().recipeMaxCount;
+    };
+    EXPECT_EQ(most(4), 3);
+    EXPECT_EQ(most(8), 2);
+    EXPECT_EQ(most(4), 3);
+    preferences.togglePreferenceTagIdToToggle("diet/vegan");
+    preferences.applyPreferences();
+    EXPECT_EQ(most(4), 2);
+    preferences.clearPreferences();
+    EXPECT_EQ(most(4), 3);
+}
+
 TEST_F(PlannerTest, ABudgetOfZeroFailsLikeAnyOtherAndIsNotKept) {
     plan(30, 2);
     EXPECT_FALSE(plan(0, 2));
@@ -84,7 +101,9 @@ TEST_F(PlannerTest, CriteriaAreSharedAtOnceAndNeverEcho) {
     }
     form.setBudgetAmount(0);
     form.setNumberOfGuestsAmount(-1);
+    form.setNumberOfGuestsAmount(1001);
     form.getRecipesForBudgetConstraintBudget(0, 1, 1, {});
+    form.getRecipesForBudgetConstraintBudget(30, 1, 1001, {});
     platform::MainQueue::shared().advance(2s);
     EXPECT_EQ(states, 3);
     using State = TavlocoreMealPlannerFormContractState;
@@ -111,6 +130,7 @@ TEST_F(PlannerTest, ThePickerOffersAndTakesOnlyWhatFits) {
     EXPECT_EQ(slots()[slot], "");
     picker.addRecipeToMealPlannerRecipeId("brulee", slot);
     EXPECT_EQ(slots()[slot], "brulee");
+    EXPECT_THAT(idsOf(picker.currentState().recipes), ElementsAre("omelette"));
     EXPECT_EQ(meals.currentState().totalPrice, 20.35);
 }
 

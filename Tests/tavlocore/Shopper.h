@@ -20,6 +20,11 @@ Ids idsOf(const std::vector<Handle>& list) {
     return ids;
 }
 
+/// As the core quotes a text without special characters.
+inline std::string inQuotes(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
 /// None unless the state is a success.
 template <class Handle>
 Ids idsOf(const TavlocoreBasicUiState<std::vector<Handle>>& state) {

@@ -52,7 +52,8 @@ TEST(QuantityFormatterTest, ScalesAndWordsAsACookWould) {
         {"1", "clove", 4, "1 clove"},
         {"1", "leaf", 12, "3 leaves"},
         {"0.25", "bunch", 1, "¼ bunch"},
-        {"2", "cups", 1, "0.5 cups"},
+        {"2", "cups", 1, "½ cup"},
+        {"2", "handfuls", 1, "0.5 handfuls"},
         {"some", "g", 4, ""},
         {"-3", "g", 4, ""},
     };

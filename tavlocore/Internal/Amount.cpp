@@ -21,20 +21,30 @@ constexpr std::array units{
     metric("kg", "g", 1000),
     metric("ml", "ml", 1),
     metric("cl", "ml", 10),
+    metric("dl", "ml", 100),
     metric("l", "ml", 1000),
     Unit{"tsp", "tsp", "ml", 5},
     Unit{"tbsp", "tbsp", "ml", 15},
+    Unit{"cup", "cups", "ml", 240},
+    Unit{"fl oz", "fl oz", "ml", 29.57},
+    Unit{"pint", "pints", "ml", 473},
+    Unit{"oz", "oz", "g", 28.35},
+    Unit{"lb", "lb", "g", 453.6},
     counted("", ""),
     counted("bunch", "bunches"),
     counted("can", "cans"),
     counted("clove", "cloves"),
     counted("head", "heads"),
+    counted("jar", "jars"),
     counted("leaf", "leaves"),
+    counted("loaf", "loaves"),
+    counted("packet", "packets"),
     counted("pinch", "pinches"),
     counted("sheet", "sheets"),
     counted("slice", "slices"),
     counted("sprig", "sprigs"),
     counted("stalk", "stalks"),
+    counted("stick", "sticks"),
 };
 
 /// In kilograms or litres from `threshold` grams or millilitres on, and in grams or millilitres below it.
@@ -59,12 +69,10 @@ const Unit* findUnit(std::string_view name) {
     return nullptr;
 }
 
-std::optional<Amount> Amount::parse(std::string_view text) {
-    const auto space = text.find(' ');
-    const auto value = parseNumber(text.substr(0, space));
-    const auto* unit = findUnit(space == std::string_view::npos ? "" : text.substr(space + 1));
-    if (!value || !unit || *value < 0.001 || *value > 1e6) return std::nullopt;
-    return Amount{*value, unit};
+std::optional<Amount> Amount::plus(const Amount& other) const {
+    if (unit->base != other.unit->base) return std::nullopt;
+    if (unit == other.unit) return Amount{value + other.value, unit};
+    return Amount{value * unit->size + other.value * other.unit->size, findUnit(unit->base)};
 }
 
 double Amount::packsOf(const Amount& pack) const {

@@ -17,17 +17,22 @@ struct Unit {
     bool isMetric = false;
 };
 
-/// By its singular or its plural. Null when unknown.
+/// By its singular or its plural, as records carry it. Null when unknown.
 const Unit* findUnit(std::string_view name);
+/// As recipes write it: "Tablespoons", "fl. oz.", "g". Null when unknown.
+const Unit* readUnit(std::string_view written);
 
 /// So much of an ingredient.
 struct Amount {
     double value = 0;
     const Unit* unit = nullptr;
 
-    /// Reads "400 g", "2 cloves" or "6". Absent unless the number is between 0.001 and a million.
+    /// Reads "400 g", "1 1/2 cups", "½ tsp", "2-3 cloves" or "6"; a range counts as its upper end. Absent unless the
+    /// number is between 0.001 and a million.
     static std::optional<Amount> parse(std::string_view text);
 
+    /// Both together, in the unit of this one when they share it. Absent when they do not measure the same thing.
+    std::optional<Amount> plus(const Amount& other) const;
     /// How many of `pack` this is; 0 when the two do not measure the same thing.
     double packsOf(const Amount& pack) const;
     /// The same amount in the unit by which packs are compared: 0.5 kg for 500 g.
@@ -37,6 +42,11 @@ struct Amount {
 
 /// Absent unless the whole text is a finite number.
 std::optional<double> parseNumber(std::string_view text);
+
+/// Only A to Z are lowered.
+constexpr char asciiLower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
 
 /// With a point, and without trailing zeros.
 std::string decimalText(double value, int maximumDecimals);

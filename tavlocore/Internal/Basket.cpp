@@ -1,8 +1,20 @@
 #include "tavlocore/Internal/Basket.h"
 
+#include "tavlocore/Internal/CheckoutAddress.h"
+
 #include <algorithm>
 
 namespace tavlo {
+
+namespace {
+
+void addAllProposed(Meal& meal) {
+    for (auto& choice : meal.choices) {
+        if (choice.status == LineStatus::proposed) choice.status = LineStatus::added;
+    }
+}
+
+} // namespace
 
 Recipes Entry::recipes() const {
     Recipes found;
@@ -43,25 +55,24 @@ void Basket::open(const Recipe& recipe, std::int32_t guests) {
     if (auto& meal = editMeal(recipe); !contains(recipe) && !meal.isPlanned) meal = Meal(recipe, guests);
 }
 
-void Basket::setGuests(const Recipe& recipe, std::int32_t guests) {
-    editMeal(recipe).guests = guests;
-    settle();
+bool Basket::setGuests(const Recipe& recipe, std::int32_t guests) {
+    return attempt({&recipe}, &recipe, [&] { editMeal(recipe).guests = guests; });
 }
 
-void Basket::addProposed(const Recipe& recipe) {
-    for (auto& choice : editMeal(recipe).choices) {
-        if (choice.status == LineStatus::proposed) choice.status = LineStatus::added;
-    }
-    settle(&recipe);
+bool Basket::addProposed(const Recipe& recipe) {
+    return attempt({&recipe}, &recipe, [&] { addAllProposed(editMeal(recipe)); });
 }
 
-void Basket::addPlanned(const Recipe& recipe, std::int32_t guests) {
-    auto& meal = editMeal(recipe);
-    // The plan was priced with the proposed products, not with what was tried out in the recipe's details.
-    if (!contains(recipe)) meal = Meal(recipe, guests);
-    meal.guests = guests;
-    meal.isPlanned = true;
-    addProposed(recipe);
+bool Basket::addPlanned(const Recipe& recipe, std::int32_t guests) {
+    const bool isNew = !contains(recipe);
+    return attempt({&recipe}, &recipe, [&] {
+        auto& meal = editMeal(recipe);
+        // The plan was priced with the proposed products, not with what was tried out in the recipe's details.
+        if (isNew) meal = Meal(recipe, guests);
+        meal.guests = guests;
+        meal.isPlanned = true;
+        addAllProposed(meal);
+    });
 }
 
 void Basket::remove(const Recipe& recipe) {
@@ -70,9 +81,10 @@ void Basket::remove(const Recipe& recipe) {
     settle();
 }
 
-void Basket::add(const Line& line) {
-    if (auto& choice = editMeal(*line.recipe).choice(line); choice.product) choice.status = LineStatus::added;
-    settle(line.recipe);
+bool Basket::add(const Line& line) {
+    return attempt({line.recipe}, line.recipe, [&] {
+        if (auto& choice = editMeal(*line.recipe).choice(line); choice.product) choice.status = LineStatus::added;
+    });
 }
 
 void Basket::ignore(const Line& line) {
@@ -81,51 +93,49 @@ void Basket::ignore(const Line& line) {
     settle();
 }
 
-void Basket::choose(const Line& line, const Product& product) {
-    auto& choice = editMeal(*line.recipe).choice(line);
-    choice.product = &product;
-    if (isSetAside(choice.status)) choice.status = LineStatus::added;
-    settle(line.recipe);
+bool Basket::choose(const Line& line, const Product& product) {
+    return attempt({line.recipe}, line.recipe, [&] {
+        auto& choice = editMeal(*line.recipe).choice(line);
+        choice.product = &product;
+        if (isSetAside(choice.status)) choice.status = LineStatus::added;
+    });
 }
 
-void Basket::addOnItsOwn(const Product& product) {
-    auto& entry = editEntry(product);
-    entry.ownPacks = std::min(entry.ownPacks + 1, maximumPacks);
-    settle();
+bool Basket::addOnItsOwn(const Product& product) {
+    return attempt({}, nullptr, [&] { ++editEntry(product).ownPacks; });
 }
 
-void Basket::setQuantity(std::string_view productId, std::int32_t quantity) {
+bool Basket::setQuantity(std::string_view productId, std::int32_t quantity) {
     const auto* found = findEntry(productId);
-    if (!found) return;
-    auto& entry = editEntry(*found->product);
-    quantity = std::min(quantity, maximumPacks);
-    if (quantity == 0 || entry.uses.empty()) {
-        for (const auto* line : entry.uses) editMeal(*line->recipe).choice(*line).status = LineStatus::deleted;
-        entry.ownPacks = quantity;
-    } else {
-        entry.adjustment += quantity - entry.quantity;
-    }
-    settle();
+    if (!found || quantity > mostPacks) return false;
+    return attempt(found->recipes(), nullptr, [&] {
+        auto& entry = editEntry(*found->product);
+        if (quantity == 0 || entry.uses.empty()) {
+            for (const auto* line : entry.uses) editMeal(*line->recipe).choice(*line).status = LineStatus::deleted;
+            entry.ownPacks = quantity;
+        } else {
+            entry.adjustment += quantity - entry.quantity;
+        }
+    });
 }
 
-void Basket::replace(std::string_view productId, const Product& replacement) {
+bool Basket::replace(std::string_view productId, const Product& replacement) {
     const auto* found = findEntry(productId);
-    if (!found || found->product == &replacement) return;
-    auto& entry = editEntry(*found->product);
-    for (const auto* line : entry.uses) editMeal(*line->recipe).choice(*line).product = &replacement;
-    if (findEntry(replacement.id)) {
-        editEntry(replacement).ownPacks += std::exchange(entry.ownPacks, 0);
-    } else {
-        entry = {.product = &replacement, .ownPacks = entry.ownPacks};
-    }
-    settle();
+    if (!found || found->product == &replacement) return false;
+    return attempt(found->recipes(), nullptr, [&] {
+        auto& entry = editEntry(*found->product);
+        for (const auto* line : entry.uses) editMeal(*line->recipe).choice(*line).product = &replacement;
+        if (findEntry(replacement.id)) {
+            editEntry(replacement).ownPacks += std::exchange(entry.ownPacks, 0);
+        } else {
+            entry = {.product = &replacement, .ownPacks = entry.ownPacks};
+        }
+    });
 }
 
 std::string Basket::handOver(const std::string& checkout) {
     handedOver_ = query();
-    auto address = checkout;
-    const auto fragment = std::min(address.find('#'), address.size());
-    return address.insert(fragment, (address.find('?') < fragment ? '&' : '?') + *handedOver_);
+    return withBasket(checkout, *handedOver_);
 }
 
 Meal& Basket::editMeal(const Recipe& recipe) {
@@ -137,32 +147,61 @@ Entry& Basket::editEntry(const Product& product) {
     return found == entries_.end() ? entries_.emplace_back(Entry{.product = &product}) : *found;
 }
 
-void Basket::settle(const Recipe* changed) {
+template <class Change>
+bool Basket::attempt(const Recipes& touched, const Recipe* changed, Change change) {
+    std::vector<std::pair<const Recipe*, Meal>> meals;
+    for (const auto* recipe : touched) meals.emplace_back(recipe, editMeal(*recipe));
+    auto entries = entries_;
+    auto recipes = recipes_;
+    auto handedOver = handedOver_;
+    change();
+    if (settle(changed)) return true;
+
+    for (auto& [recipe, meal] : meals) editMeal(*recipe) = std::move(meal);
+    entries_ = std::move(entries);
+    recipes_ = std::move(recipes);
+    handedOver_ = std::move(handedOver);
+    settle();
+    return false;
+}
+
+bool Basket::settle(const Recipe* changed) {
     for (const auto* recipe : recipes_) editMeal(*recipe).price = 0;
     if (changed && std::ranges::find(recipes_, changed) == recipes_.end()) recipes_.push_back(changed);
     std::erase_if(recipes_, [this](const Recipe* recipe) { return !contains(*recipe); });
 
+    // A line that takes too many packs on its own would overflow its price, in the basket or not.
+    const auto fits = [](const Meal& meal) {
+        return std::ranges::all_of(meal.choices, [&](const Choice& choice) {
+            return !choice.product || choice.line->packsOf(*choice.product, meal.guests) <= mostPacks;
+        });
+    };
+    bool isWithinLimits = !changed || fits(editMeal(*changed));
     for (auto& entry : entries_) entry.uses.clear();
     for (const auto* recipe : recipes_) {
-        for (const auto& choice : editMeal(*recipe).choices) {
+        const auto& meal = editMeal(*recipe);
+        isWithinLimits = isWithinLimits && fits(meal);
+        for (const auto& choice : meal.choices) {
             if (choice.status == LineStatus::added) editEntry(*choice.product).uses.push_back(choice.line);
         }
     }
     std::erase_if(entries_, [](const Entry& entry) { return entry.uses.empty() && entry.ownPacks == 0; });
-    for (auto& entry : entries_) {
-        settleQuantity(entry);
-        sharePrice(entry);
-    }
+    for (auto& entry : entries_) isWithinLimits = isWithinLimits && settleQuantity(entry);
+    if (!isWithinLimits) return false;
+    for (auto& entry : entries_) sharePrice(entry);
     if (handedOver_ && *handedOver_ != query()) handedOver_.reset();
+    return true;
 }
 
-void Basket::settleQuantity(Entry& entry) {
+bool Basket::settleQuantity(Entry& entry) {
     double packs = 0;
     for (const auto* line : entry.uses) packs += line->packsOf(*entry.product, editMeal(*line->recipe).guests);
-    entry.ownPacks = std::min(entry.ownPacks, maximumPacks);
-    const auto wanted = std::min(entry.ownPacks + (entry.uses.empty() ? 0 : wholePacks(packs)), maximumPacks);
-    entry.adjustment = entry.uses.empty() ? 0 : std::clamp(entry.adjustment, 1 - wanted, maximumPacks - wanted);
+    if (entry.ownPacks + packs > mostPacks + 1) return false;
+    const auto wanted = entry.ownPacks + (entry.uses.empty() ? 0 : wholePacks(packs));
+    // Fewer packs than the recipes need are kept, down to one.
+    entry.adjustment = entry.uses.empty() ? 0 : std::max(entry.adjustment, 1 - wanted);
     entry.quantity = wanted + entry.adjustment;
+    return entry.quantity <= mostPacks;
 }
 
 /// In proportion to the packs that each line would take alone. Rounding the running sum loses no cent.

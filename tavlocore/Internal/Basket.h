@@ -21,7 +21,8 @@ struct Entry {
 };
 
 /// The shopper's choices for each recipe, and the entries that follow from them. A recipe is in the basket while one
-/// of its lines is.
+/// of its lines is. A change that would take more than `mostPacks` of a product, for a line or for the basket, is
+/// refused: it returns false and the basket stays as it was.
 class Basket {
 public:
     /// Both in the order in which they came.
@@ -40,22 +41,24 @@ public:
 
     /// Starts the recipe's choices afresh, unless it is in the basket or came from the planner.
     void open(const Recipe& recipe, std::int32_t guests);
-    void setGuests(const Recipe& recipe, std::int32_t guests);
-    void addProposed(const Recipe& recipe);
-    void addPlanned(const Recipe& recipe, std::int32_t guests);
+    /// For guests from 1 to `mostGuests`.
+    bool setGuests(const Recipe& recipe, std::int32_t guests);
+    bool addProposed(const Recipe& recipe);
+    bool addPlanned(const Recipe& recipe, std::int32_t guests);
     void remove(const Recipe& recipe);
 
-    void add(const Line& line);
+    bool add(const Line& line);
     void ignore(const Line& line);
     /// A line that was set aside goes into the basket with it; any other keeps its status.
-    void choose(const Line& line, const Product& product);
+    bool choose(const Line& line, const Product& product);
 
-    void addOnItsOwn(const Product& product);
+    bool addOnItsOwn(const Product& product);
     /// 0 deletes the lines that use the product.
-    void setQuantity(std::string_view productId, std::int32_t quantity);
-    void replace(std::string_view productId, const Product& replacement);
+    bool setQuantity(std::string_view productId, std::int32_t quantity);
+    bool replace(std::string_view productId, const Product& replacement);
 
-    /// The checkout's address with the entries and the total added. It counts as handed over until the entries change.
+    /// The checkout's address, with the entries and the total in place of any `products` and `total` that it has. It
+    /// counts as handed over until the entries change.
     std::string handOver(const std::string& checkout);
     void abortHandOver() { handedOver_.reset(); }
     bool isHandedOver() const { return handedOver_.has_value(); }
@@ -64,9 +67,12 @@ private:
     Meal& editMeal(const Recipe& recipe);
     Entry& editEntry(const Product& product);
 
-    /// Works the entries and the prices out again. `changed` may have come into the basket.
-    void settle(const Recipe* changed = nullptr);
-    void settleQuantity(Entry& entry);
+    /// Makes a change to the meals of `touched` and to the entries. `changed` may have come into the basket.
+    template <class Change>
+    bool attempt(const Recipes& touched, const Recipe* changed, Change change);
+    /// Works the entries and the prices out again. False when a line or an entry takes more than `mostPacks`.
+    bool settle(const Recipe* changed = nullptr);
+    bool settleQuantity(Entry& entry);
     void sharePrice(const Entry& entry);
     std::string query() const;
 

@@ -8,7 +8,7 @@ namespace tavlo {
 std::int32_t wholePacks(double packs) {
     // Three thirds of a pack are one pack, whatever the rounding made of them.
     constexpr double tolerance = 1e-9;
-    return static_cast<std::int32_t>(std::clamp<double>(std::ceil(packs - tolerance), 1, maximumPacks));
+    return static_cast<std::int32_t>(std::max(std::ceil(packs - tolerance), 1.0));
 }
 
 double Line::packsOf(const Product& product, std::int32_t guests) const {
@@ -18,7 +18,7 @@ double Line::packsOf(const Product& product, std::int32_t guests) const {
 Cents Recipe::priceFor(std::int32_t guestCount) const {
     Cents price = 0;
     for (const auto& line : lines) {
-        if (line.ingredient->isAtHome || line.ingredient->products.empty()) continue;
+        if (line.isAtHome() || line.ingredient->products.empty()) continue;
         const auto& product = *line.ingredient->products.front();
         price += product.price * wholePacks(line.packsOf(product, guestCount));
     }

@@ -15,8 +15,16 @@ inline double euros(Cents cents) {
     return static_cast<double>(cents) / 100;
 }
 
-/// The most packs of one product. With the limit on prices it keeps every sum far from overflow.
-inline constexpr std::int32_t maximumPacks = 999;
+/// The guests that a recipe may be written, and cooked, for.
+inline constexpr std::int32_t mostGuests = 1000;
+
+/// The most packs of one product that a line, or the basket, takes. With the limit on prices a line costs less than
+/// 10^12 cents, so sums stay exact in 64 bits.
+inline constexpr std::int32_t mostPacks = 100'000;
+
+inline bool isGuestCount(std::int64_t guests) {
+    return guests >= 1 && guests <= mostGuests;
+}
 
 /// The whole packs that cover `packs`: at least one.
 std::int32_t wholePacks(double packs);
@@ -64,10 +72,14 @@ struct Line {
     const Ingredient* ingredient = nullptr;
     /// For the recipe's own guests.
     Amount amount;
+    /// Written without an amount, which counts as a pinch.
+    bool isUnmeasured = false;
     Ref<TavlocoreIngredient> record;
 
     /// In fractions of a pack.
     double packsOf(const Product& product, std::int32_t guests) const;
+    /// Not bought unless the shopper chooses a product for it.
+    bool isAtHome() const { return ingredient->isAtHome || isUnmeasured; }
 };
 
 struct Recipe {

@@ -1,6 +1,7 @@
 #include "tavlocore/Internal/CatalogueReader.h"
 
 #include "Platform/Foundation/Unicode.h"
+#include "tavlocore/Internal/CheckoutAddress.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/LocalisationKey.h"
 
@@ -8,13 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <unordered_set>
 
 namespace tavlo {
 
 namespace {
 
 constexpr std::int32_t maximumPrice = 100'000;
-constexpr std::int32_t maximumGuests = 1000;
 constexpr std::int32_t maximumMinutes = 100'000;
 
 struct BlockType {
@@ -36,14 +38,22 @@ constexpr std::array<BlockType, 10> blockTypes{{
     {"text_and_image", {"text", "picture"}},
 }};
 
-/// On one line, whatever it holds.
-std::string quote(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 std::string durationText(std::int32_t minutes) {
     const auto hours = minutes >= 60 ? std::to_string(minutes / 60) + 'h' : "";
     return minutes % 60 == 0 && !hours.empty() ? hours : hours + std::to_string(minutes % 60) + 'm';
+}
+
+/// From the number's decimal text, rounded half away from zero: 1.005 gives 101. A text of up to 15 digits, as any
+/// price has, is the shortest one that reads back as its double, so that is the text that comes back.
+Cents centsOf(double price) {
+    std::array<char, 64> buffer{};
+    const auto* end = std::to_chars(buffer.begin(), buffer.end(), price, std::chars_format::fixed).ptr;
+    const std::string_view text(buffer.begin(), end);
+    const auto point = std::min(text.find('.'), text.size());
+    const auto digit = [&](std::size_t index) { return index < text.size() ? text[index] - '0' : 0; };
+    Cents euros = 0;
+    std::from_chars(text.data(), text.data() + point, euros);
+    return euros * 100 + digit(point + 1) * 10 + digit(point + 2) + (digit(point + 3) >= 5 ? 1 : 0);
 }
 
 Amount readAmount(const JsonNode& node, const std::string& text) {
@@ -68,10 +78,11 @@ template <class Row>
 std::vector<const Row*> readReferences(
     const JsonNode& list, const Table<Row>& table, const std::string& kind, const std::string& prefix = {}) {
     std::vector<const Row*> rows;
+    std::unordered_set<const Row*> seen;
     list.forEach([&](const JsonNode& node) {
         const auto* row = table.find(prefix + node.text());
         if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
-        if (std::ranges::find(rows, row) != rows.end()) node.fail("repeated " + kind + ' ' + quote(node.text()));
+        if (!seen.insert(row).second) node.fail("repeated " + kind + ' ' + quote(node.text()));
         rows.push_back(row);
     });
     return rows;
@@ -85,11 +96,19 @@ public:
 
     /// Each kind after those that it refers to.
     void read(const JsonNode& root) {
+        root.allowKeys({"store", "diets", "equipment", "ingredients", "sponsors", "recipes", "packages"});
         const auto store = root["store"];
+        store.allowKeys({"name", "checkout"});
         catalogue_.storeName = store["name"].optionalText();
-        catalogue_.checkout = address(store["checkout"]);
-        root["diets"].forEach([&](const auto& node) { readTag(node, Tag::Kind::diet, "diet"); });
-        root["equipment"].forEach([&](const auto& node) { readTag(node, Tag::Kind::equipment, "equipment"); });
+        catalogue_.checkout = checkout(store["checkout"]);
+        const auto readTags = [&](const JsonNode& list, Tag::Kind kind, const std::string& kindName) {
+            list.forEach([&](const auto& node) {
+                node.allowKeys({"id", "name", "icon"});
+                readTag(node, kind, kindName);
+            });
+        };
+        readTags(root["diets"], Tag::Kind::diet, "diet");
+        readTags(root["equipment"], Tag::Kind::equipment, "equipment");
         root["ingredients"].forEach([&](const auto& node) { readIngredient(node); });
         root["sponsors"].forEach([&](const auto& node) { readSponsor(node); });
         root["recipes"].forEach([&](const auto& node) { readRecipe(node); });
@@ -105,6 +124,15 @@ private:
         return url->string();
     }
 
+    /// Where the basket goes.
+    std::optional<std::string> checkout(const JsonNode& node) const {
+        const auto url = address(node);
+        if (!url) return std::nullopt;
+        if (const auto problem = checkoutProblem(node.text(), *url, location_.resolve(".")->string()))
+            node.fail(quote(node.text()) + ' ' + *problem);
+        return url;
+    }
+
     Tag& readTag(const JsonNode& node, Tag::Kind kind, const std::string& kindName) {
         auto& tag = addRow(catalogue_.tags, node, kindName + '/');
         const auto name = node["name"].text();
@@ -115,6 +143,7 @@ private:
     }
 
     void readIngredient(const JsonNode& node) {
+        node.allowKeys({"id", "name", "picture", "products", "atHome", "oftenAvoided"});
         auto& ingredient = addRow(catalogue_.ingredients, node);
         auto& tag = readTag(node, Tag::Kind::ingredient, "ingredient");
         tag.isDefault = node["oftenAvoided"].flag();
@@ -127,10 +156,11 @@ private:
     }
 
     const Product& readProduct(const JsonNode& node, const Ingredient& ingredient) {
+        node.allowKeys({"id", "name", "pack", "price", "brand", "ean", "sponsored", "picture"});
         auto& product = addRow(catalogue_.products, node);
         product.ingredient = &ingredient;
         product.pack = readAmount(node["pack"], node["pack"].text());
-        product.price = std::llround(node["price"].number(0, maximumPrice) * 100);
+        product.price = centsOf(node["price"].number(0, maximumPrice));
 
         const auto pack = product.pack.inComparisonUnit();
         const bool isPieces = pack.unit->name.empty();
@@ -159,6 +189,7 @@ private:
     }
 
     void readSponsor(const JsonNode& node) {
+        node.allowKeys({"id", "name", "logo", "blocks"});
         auto& sponsor = addRow(catalogue_.sponsors, node);
         const TavlocoreSponsorAttributes attributes{node["name"].text(), address(node["logo"]).value_or("")};
         sponsor.record = makeRef(TavlocoreSponsor{sponsor.id, attributes});
@@ -166,6 +197,7 @@ private:
     }
 
     Ref<TavlocoreSponsorBlock> readBlock(const JsonNode& node, const Sponsor& sponsor) const {
+        node.allowKeys({"type", "text", "picture", "video"});
         const auto typeName = node["type"].text();
         const auto* type = std::ranges::find(blockTypes, typeName, &BlockType::name);
         if (type == blockTypes.end()) node["type"].fail("unknown type " + quote(typeName));
@@ -181,6 +213,8 @@ private:
     }
 
     void readRecipe(const JsonNode& node) {
+        node.allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
+            "equipment", "sponsors", "ingredients", "steps"});
         auto& recipe = addRow(catalogue_.recipes, node);
         const auto title = node["title"].text();
         const auto preparation = node["preparation"].wholeNumber(0, maximumMinutes, 0);
@@ -188,15 +222,17 @@ private:
         const auto resting = node["resting"].wholeNumber(0, maximumMinutes, 0);
         const auto diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
         const auto sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
-        recipe.guests = node["guests"].wholeNumber(1, maximumGuests, 4);
+        recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
         recipe.minutes = preparation + cooking + resting;
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
         recipe.tags.insert(recipe.tags.end(), diets.begin(), diets.end());
         recipe.searchText = recipe.titleSearchText = platform::folded(title);
 
+        std::unordered_map<const Ingredient*, std::size_t> lines;
+        node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
         List<TavlocoreIngredient> ingredients;
-        node["ingredients"].forEach([&](const auto& each) { ingredients.push_back(readLine(each, recipe).record); });
+        for (auto& line : recipe.lines) ingredients.push_back(line.record = lineRecord(line));
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
 
         recipe.record = makeRef(TavlocoreRecipe{
@@ -224,27 +260,48 @@ private:
         });
     }
 
-    const Line& readLine(const JsonNode& node, Recipe& recipe) const {
+    /// Adds a line to the recipe, or its amount to the line of the same ingredient.
+    void readLine(
+        const JsonNode& node, Recipe& recipe, std::unordered_map<const Ingredient*, std::size_t>& lines) const {
         const auto& text = node.text();
         const auto space = text.rfind(' ');
-        if (space == std::string::npos) node.fail(R"(expected an amount and an id, such as "400 g tomato")");
-        const auto id = text.substr(space + 1);
+        const auto id = space == std::string::npos ? text : text.substr(space + 1);
         const auto* ingredient = catalogue_.ingredients.find(id);
         if (!ingredient) node.fail("unknown ingredient " + quote(id));
-        if (std::ranges::find(recipe.tags, ingredient->tag) != recipe.tags.end())
-            node.fail("repeated ingredient " + quote(id));
+        const bool isUnmeasured = space == std::string::npos;
+        const auto amount = isUnmeasured ? Amount{1, findUnit("pinch")} : readAmount(node, text.substr(0, space));
 
-        const auto amount = readAmount(node, text.substr(0, space));
+        const auto [found, isNew] = lines.try_emplace(ingredient, recipe.lines.size());
+        auto& line = isNew ? recipe.lines.emplace_back(Line{&recipe, ingredient, amount, isUnmeasured})
+                           : recipe.lines[found->second];
+        if (isNew) {
+            recipe.tags.push_back(ingredient->tag);
+            recipe.searchText += ' ' + ingredient->tag->searchText;
+        } else if (!isUnmeasured) {
+            const auto sum = line.isUnmeasured ? amount : line.amount.plus(amount);
+            if (!sum)
+                node.fail(quote(id) + " is already listed in a measure that " + quote(text.substr(0, space))
+                    + " does not add to");
+            line.amount = *sum;
+            line.isUnmeasured = false;
+        }
+        for (const auto* product : ingredient->products) {
+            if (line.packsOf(*product, mostGuests) > mostPacks) {
+                node.fail(quote(line.amount.readable()) + " would be more than " + std::to_string(mostPacks)
+                    + " packs of " + quote(product->id) + " for " + std::to_string(mostGuests) + " guests");
+            }
+        }
+    }
+
+    static Ref<TavlocoreIngredient> lineRecord(const Line& line) {
         const TavlocoreIngredientAttributes attributes{
-            .name = ingredient->name,
-            .quantity = decimalText(amount.value, 3),
-            .unit = std::string(amount.unit->name),
-            .pictureUrl = ingredient->picture,
+            .name = line.ingredient->name,
+            .quantity = decimalText(line.amount.value, 3),
+            .unit = std::string(line.amount.unit->name),
+            .pictureUrl = line.ingredient->picture,
         };
-        recipe.tags.push_back(ingredient->tag);
-        recipe.searchText += ' ' + ingredient->tag->searchText;
-        const auto record = makeRef(TavlocoreIngredient{recipe.id + '/' + id, ingredient->name, attributes});
-        return recipe.lines.emplace_back(Line{&recipe, ingredient, amount, record});
+        return makeRef(
+            TavlocoreIngredient{line.recipe->id + '/' + line.ingredient->id, line.ingredient->name, attributes});
     }
 
     static List<TavlocoreRecipeStep> readSteps(const JsonNode& list, const Recipe& recipe) {
@@ -257,6 +314,7 @@ private:
     }
 
     void readPackage(const JsonNode& node) {
+        node.allowKeys({"id", "title", "subtitle", "recipes"});
         auto& package = addRow(catalogue_.packages, node);
         package.title = node["title"].text();
         package.subtitle = node["subtitle"].optionalText();

@@ -2,9 +2,48 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavlo {
+
+namespace {
+
+/// The fewest insertions, deletions, substitutions and swaps of neighbours that turn one text into the other.
+std::size_t editDistance(std::string_view from, std::string_view to) {
+    std::vector<std::vector<std::size_t>> distance(from.size() + 1, std::vector<std::size_t>(to.size() + 1));
+    for (std::size_t i = 0; i <= from.size(); ++i) distance[i][0] = i;
+    for (std::size_t j = 0; j <= to.size(); ++j) distance[0][j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t cost = from[i - 1] == to[j - 1] ? 0 : 1;
+            distance[i][j] = std::min({distance[i - 1][j] + 1, distance[i][j - 1] + 1, distance[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1])
+                distance[i][j] = std::min(distance[i][j], distance[i - 2][j - 2] + 1);
+        }
+    }
+    return distance[from.size()][to.size()];
+}
+
+/// The known key that a misspelt one most likely meant: at most two edits away, and fewer than half its letters.
+std::optional<std::string_view> closest(std::string_view key, std::initializer_list<std::string_view> known) {
+    std::optional<std::string_view> best;
+    std::size_t bestDistance = std::min<std::size_t>(3, (key.size() + 1) / 2);
+    for (const auto candidate : known) {
+        if (const auto distance = editDistance(key, candidate); distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::string quote(std::string_view text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 JsonNode JsonNode::operator[](const char* key) const {
     if (!value_) return {nullptr, this, key, 0};
@@ -17,6 +56,15 @@ void JsonNode::forEach(const std::function<void(const JsonNode&)>& visit) const 
     if (!value_) return;
     if (!value_->is_array()) failExpecting("a list");
     for (std::size_t index = 0; index < value_->size(); ++index) visit({&(*value_)[index], this, nullptr, index});
+}
+
+void JsonNode::allowKeys(std::initializer_list<std::string_view> known) const {
+    if (!value_ || !value_->is_object()) return;
+    for (const auto& [key, member] : value_->items()) {
+        if (key.starts_with("x-") || std::ranges::find(known, key) != known.end()) continue;
+        const auto suggestion = closest(key, known);
+        fail("unknown key " + quote(key) + (suggestion ? ", did you mean `" + std::string(*suggestion) + "`?" : ""));
+    }
 }
 
 const std::string& JsonNode::text() const {

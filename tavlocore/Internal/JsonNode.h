@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tavlo {
 
@@ -14,6 +16,9 @@ namespace tavlo {
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// In double quotes and on one line, whatever it holds.
+std::string quote(std::string_view text);
 
 /// A place in a JSON document, with or without a value. A reading that does not fit throws a `JsonError` that names
 /// the place. A node must not outlive its parent.
@@ -26,6 +31,8 @@ public:
     JsonNode operator[](const char* key) const;
     /// Visits the elements of this list. An absent list has none.
     void forEach(const std::function<void(const JsonNode&)>& visit) const;
+    /// Refuses a member of this object that is not among `known`, unless its key begins with "x-".
+    void allowKeys(std::initializer_list<std::string_view> known) const;
 
     const std::string& text() const;
     std::optional<std::string> optionalText() const;

@@ -11,7 +11,7 @@ Meal::Meal(const Recipe& recipe, std::int32_t guestCount)
         if (ingredient.products.empty()) {
             choices.push_back({&line, nullptr, LineStatus::unavailable});
         } else {
-            const auto status = ingredient.isAtHome ? LineStatus::atHome : LineStatus::proposed;
+            const auto status = line.isAtHome() ? LineStatus::atHome : LineStatus::proposed;
             choices.push_back({&line, ingredient.products.front(), status});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Observation/Source.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace tavlo {
@@ -14,24 +15,32 @@ public:
     const T* operator->() const { return &value_; }
 
     const platform::Source& changes() const { return changes_; }
+    /// Grows with every change, so that what was worked out from the value can tell that it is out of date.
+    std::uint64_t stamp() const { return stamp_; }
 
     template <class Change>
     void change(Change&& apply) {
         std::forward<Change>(apply)(value_);
-        changes_.notify();
+        notify();
     }
 
     /// Tells nobody when the value is the same.
     void set(T value) {
         if (value == value_) return;
         value_ = std::move(value);
-        changes_.notify();
+        notify();
     }
 
 private:
     friend class Session;
 
+    void notify() {
+        ++stamp_;
+        changes_.notify();
+    }
+
     T value_;
+    std::uint64_t stamp_ = 0;
     platform::Source changes_;
 };
 

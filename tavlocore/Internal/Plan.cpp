@@ -14,10 +14,10 @@ bool Plan::contains(const Recipe& recipe) const {
     return std::ranges::find(slots, &recipe) != slots.end();
 }
 
-Planner::Planner(const Recipes& recipes, std::int32_t guests)
+Planner::Planner(const Recipes& recipes, std::int32_t guests, Prices& prices)
     : guests_(guests) {
     for (const auto* recipe : recipes) {
-        if (const auto price = recipe->priceFor(guests); price > 0) candidates_.push_back({price, recipe});
+        if (const auto price = prices.of(*recipe, guests); price > 0) candidates_.push_back({price, recipe});
     }
     std::ranges::stable_sort(candidates_, {}, &Candidate::price);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tavlocore/Internal/Catalogue.h"
+#include "tavlocore/Internal/Prices.h"
 
 #include <random>
 
@@ -40,7 +40,9 @@ inline Cents replacementAllowance(Cents budget, Cents total, Cents replaced) {
 /// Chooses among recipes by what they cost. Those with nothing to buy make no meal.
 class Planner {
 public:
-    Planner(const Recipes& recipes, std::int32_t guests);
+    Planner(const Recipes& recipes, std::int32_t guests, Prices& prices);
+
+    std::int32_t guests() const { return guests_; }
 
     std::int32_t mostMeals(Cents budget) const;
     /// Finds one whenever `meals` is at most `mostMeals(budget)`.

@@ -10,13 +10,32 @@ void Session::start(std::unique_ptr<const Catalogue> catalogue) {
     // Nobody is told until no part points into the old catalogue.
     const auto restart = [](auto&... parts) {
         ((parts.value_ = {}), ...);
-        (parts.changes_.notify(), ...);
+        (parts.notify(), ...);
     };
     catalogue_ = std::move(catalogue);
+    awaited_.reset();
+    ++catalogueStamp_;
+    catalogListing_ = {};
+    plannerListing_ = {};
+    prices_.clear();
+    planner_.reset();
     random_.seed();
     restart(
         basket, likes, preferences, editedPreferences, planCriteria, plan, allowance, catalogFilter_, plannerFilter_);
     catalogueChanges_.notify();
+}
+
+std::uint64_t Session::awaitCatalogue() {
+    awaited_ = ++lastTicket_;
+    catalogueChanges_.notify();
+    return *awaited_;
+}
+
+bool Session::receiveCatalogue(std::uint64_t ticket) {
+    if (awaited_ != ticket) return false;
+    awaited_.reset();
+    catalogueChanges_.notify();
+    return true;
 }
 
 Observed<RecipeFilter>& Session::filter(TavlocoreFilterInstanceType type) {
@@ -29,7 +48,39 @@ Recipes Session::suitableRecipes() const {
     return recipes;
 }
 
-Recipes Session::listing(TavlocoreFilterInstanceType type) {
+const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
+    auto& kept = type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
+    const auto& wanted = *filter(type);
+    auto stamps = listingStamps(type);
+    if (stamps == kept.stamps && wanted == kept.filter) return kept.recipes;
+
+    const Words words(wanted.search);
+    auto withNewSearch = kept.filter;
+    withNewSearch.search = wanted.search;
+    if (stamps == kept.stamps && withNewSearch == wanted && words.narrow(Words(kept.filter.search))) {
+        std::erase_if(kept.matches, [&](const Recipe* recipe) { return !words.areIn(recipe->searchText); });
+    } else {
+        kept.matches = matches(type, words);
+    }
+    kept.filter = wanted;
+    kept.stamps = std::move(stamps);
+    kept.recipes = kept.matches;
+    if (!words.empty()) {
+        std::ranges::stable_partition(
+            kept.recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText); });
+    }
+    return kept.recipes;
+}
+
+std::vector<std::uint64_t> Session::listingStamps(TavlocoreFilterInstanceType type) {
+    std::vector stamps{catalogueStamp_, preferences.stamp(), filter(type)->isFavorite ? likes.stamp() : 0};
+    if (type == TavlocoreFilterInstanceType::mealPlanner) {
+        stamps.insert(stamps.end(), {plan.stamp(), allowance.stamp(), planCriteria.stamp()});
+    }
+    return stamps;
+}
+
+Recipes Session::matches(TavlocoreFilterInstanceType type, const Words& words) {
     const auto& wanted = *filter(type);
     Recipes recipes;
     if (wanted.isFavorite) {
@@ -40,7 +91,6 @@ Recipes Session::listing(TavlocoreFilterInstanceType type) {
         recipes = package->recipes;
     }
 
-    const Words words(wanted.search);
     std::erase_if(recipes, [&](const Recipe* recipe) {
         // A favourite stays one, whatever the preferences have become.
         const bool suits = wanted.isFavorite || preferences->suit(*recipe);
@@ -48,13 +98,9 @@ Recipes Session::listing(TavlocoreFilterInstanceType type) {
     });
     if (type == TavlocoreFilterInstanceType::mealPlanner && !plan->slots.empty()) {
         std::erase_if(recipes, [this, limit = pickerAllowance()](const Recipe* recipe) {
-            const auto price = plan->priceOf(recipe);
+            const auto price = priceOf(*recipe, plan->guests);
             return price == 0 || price > limit || plan->contains(*recipe);
         });
-    }
-    if (!words.empty()) {
-        std::ranges::stable_partition(
-            recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText); });
     }
     return recipes;
 }
@@ -92,6 +138,15 @@ std::int32_t Session::openingGuests(const Recipe& recipe) const {
 
 std::int32_t Session::plannerGuests() const {
     return planCriteria->guests.value_or(preferences->guests.value_or(4));
+}
+
+const Planner& Session::planner() {
+    const std::vector stamps{catalogueStamp_, preferences.stamp()};
+    if (!planner_ || planner_->guests() != plannerGuests() || stamps != plannerStamps_) {
+        planner_.emplace(suitableRecipes(), plannerGuests(), prices_);
+        plannerStamps_ = stamps;
+    }
+    return *planner_;
 }
 
 bool Session::makePlan() {

@@ -17,4 +17,10 @@ bool Words::areIn(std::string_view searchText) const {
     return std::ranges::all_of(words_, [&](const auto& word) { return searchText.find(word) != std::string::npos; });
 }
 
+bool Words::narrow(const Words& earlier) const {
+    return std::ranges::all_of(earlier.words_, [this](const auto& word) {
+        return std::ranges::any_of(words_, [&](const auto& longer) { return longer.find(word) != std::string::npos; });
+    });
+}
+
 } // namespace tavlo

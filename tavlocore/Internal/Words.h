@@ -12,6 +12,8 @@ public:
     explicit Words(std::string_view typed);
 
     bool empty() const { return words_.empty(); }
+    /// Whether every text that holds these words holds `earlier` too: each earlier word is a part of one of these.
+    bool narrow(const Words& earlier) const;
     /// Whether a folded text holds every word, also as a part of a longer one.
     bool areIn(std::string_view searchText) const;
 

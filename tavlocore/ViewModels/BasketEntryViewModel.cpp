@@ -30,7 +30,11 @@ void TavlocoreBasketEntryViewModel::setEventEvent(const TavlocoreBasketEntryCont
         const auto productId = entryId();
         const auto* entry = session().basket->findEntry(productId);
         if (!entry || request.quantity < 0 || request.quantity == entry->quantity) return;
-        change([&](Basket& basket) { basket.setQuantity(productId, request.quantity); });
+        bool isTaken = false;
+        change([&](Basket& basket) { isTaken = basket.setQuantity(productId, request.quantity); });
+        // The counter shows the quantity that it asked for, so a refusal has to be said.
+        if (const auto* kept = session().basket->findEntry(productId); !isTaken && kept)
+            productQtySubject.send(kept->quantity);
     };
     const auto replace = [this](TavlocoreBasketEntryContractEventReplaceBasketEntry) {
         // A copy, since the host may answer by closing the page that owns this model.

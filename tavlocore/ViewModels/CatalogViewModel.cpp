@@ -17,6 +17,7 @@ Observed<RecipeFilter>& catalogFilter() {
 }
 
 TavlocoreBasicUiState<List<TavlocorePackage>> categories() {
+    if (session().isLoading()) return TavlocoreBasicUiStateLoading{};
     const auto suits = [](const Recipe* recipe) { return session().preferences->suit(*recipe); };
     // The favourites are listed whatever the preferences, so they need no recipe that suits them.
     const bool listsFavorites = catalogFilter()->isFavorite;
@@ -46,6 +47,7 @@ TavlocoreBasicUiState<List<TavlocorePackage>> categories() {
 
 TavlocoreCatalogViewModel::TavlocoreCatalogViewModel()
     : ContractViewModel(kind) {
+    follow(session().catalogueChanges());
     follow(session().preferences.changes());
     follow(catalogFilter().changes());
     refresh();

@@ -7,12 +7,12 @@ namespace tavlo {
 
 namespace {
 
-/// Takes the values that are at least 1 into the criteria, as one change.
+/// Takes the values that are at least 1, and guests up to the most, into the criteria, as one change.
 void take(std::int32_t budget, std::int32_t meals, std::int32_t guests) {
     auto criteria = *session().planCriteria;
     if (budget >= 1) criteria.budget = budget;
     if (meals >= 1) criteria.meals = meals;
-    if (guests >= 1 && guests != session().plannerGuests()) criteria.guests = guests;
+    if (isGuestCount(guests) && guests != session().plannerGuests()) criteria.guests = guests;
     session().planCriteria.set(criteria);
 }
 
@@ -69,7 +69,7 @@ void TavlocoreMealPlannerFormViewModel::getRecipesForBudgetConstraintBudget(
     std::int32_t budget, std::int32_t mealCount, std::int32_t guestCount, TavlocorePlanCompletion completionHandler) {
     if (!accepts("getRecipesForBudgetConstraintBudget", {budget, mealCount, guestCount}, completionHandler)) return;
 
-    const bool isValid = budget >= 1 && mealCount >= 1 && guestCount >= 1;
+    const bool isValid = budget >= 1 && mealCount >= 1 && isGuestCount(guestCount);
     if (isValid) take(budget, mealCount, guestCount);
     // Values that were not taken stay in this model's state, so that its page shows them beside the error.
     uiState.update({

@@ -45,7 +45,7 @@ void TavlocoreSingletonPreferencesViewModel::changeGlobalGuestNumberOfGuest(std:
     if (!accepts("changeGlobalGuestNumberOfGuest", {numberOfGuest})) return;
     // A refusal is answered too, since a template may have shown the count already.
     session().editedPreferences.change([&](FoodPreferences& edited) {
-        if (numberOfGuest >= 1) edited.guests = numberOfGuest;
+        if (isGuestCount(numberOfGuest)) edited.guests = numberOfGuest;
     });
 }
 

@@ -11,7 +11,7 @@ TavlocoreRecipePricingViewModel::TavlocoreRecipePricingViewModel()
 
 void TavlocoreRecipePricingViewModel::setRecipeRecipeId(const std::string& recipeId, std::int32_t guestNumber) {
     if (!accepts("setRecipeRecipeId", {recipeId, guestNumber})) return;
-    if (guestNumber < 1) {
+    if (!isGuestCount(guestNumber)) {
         // A price already shown stays; without one, there is nothing to wait for.
         if (!recipeId_) uiState.update({.price = TavlocoreBasicUiStateEmpty{}});
         return;

@@ -23,10 +23,13 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
         if (!accepts("UpdateGuests", {request.guests})) return;
         const auto* recipe = findRecipe(recipeId_.value_or(""));
         if (!recipe) return;
+        bool isTaken = false;
+        if (isGuestCount(request.guests)) {
+            guestIsUpdating.update(true);
+            session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+        }
         // The page shows the count that it asked for, so a refusal has to be said.
-        if (request.guests < 1) return recipeGuests.send(session().basket->meal(*recipe).guests);
-        guestIsUpdating.update(true);
-        session().basket.change([&](Basket& basket) { basket.setGuests(*recipe, request.guests); });
+        if (!isTaken) recipeGuests.send(session().basket->meal(*recipe).guests);
         refresh();
     };
     std::visit(platform::Overloaded{setRecipe, updateGuests}, event);

@@ -2,6 +2,8 @@
 
 #include "tavlocore/Internal/Session.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel()
@@ -11,6 +13,7 @@ TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
     std::string_view modelKind, TavlocoreFilterInstanceType filterType)
     : ContractViewModel(modelKind)
     , filterType_(filterType) {
+    follow(session().catalogueChanges(), [this] { restart(); });
     for (const auto* source : session().listingSources(filterType)) follow(*source, [this] { restart(); });
     // An unliked recipe leaves the favourites without sending the shopper back to their first page.
     follow(session().likes.changes(), [this] {
@@ -33,10 +36,15 @@ void TavlocoreRecipesPageViewModel::restart() {
 }
 
 void TavlocoreRecipesPageViewModel::publish() {
-    auto recipes = session().listing(filterType_);
+    if (session().isLoading()) {
+        hasMore_ = false;
+        uiState.send({{.recipes = TavlocoreBasicUiStateLoading{}}});
+        return;
+    }
+    const auto& recipes = session().listing(filterType_);
     hasMore_ = recipes.size() > pageEnd_;
-    if (hasMore_) recipes.resize(pageEnd_);
-    uiState.send({{.recipes = successOrEmpty(recordsOf(recipes))}});
+    const Recipes page(recipes.begin(), recipes.begin() + std::ptrdiff_t(std::min(pageEnd_, recipes.size())));
+    uiState.send({{.recipes = successOrEmpty(recordsOf(page))}});
 }
 
 } // namespace tavlo

@@ -13,8 +13,9 @@ struct TavlocoreRecipesPageContractState {
     bool operator==(const TavlocoreRecipesPageContractState&) const = default;
 };
 
-/// The recipes that the catalog's filter lets through. It fetches its first page by itself, and again when the filter
-/// or the preferences change; then it publishes even an unchanged list.
+/// The recipes that the catalog's filter lets through. It fetches its first page by itself, and again when the filter,
+/// the preferences or the catalogue change; then it publishes even an unchanged list. They are loading while a
+/// catalogue is on its way.
 class TAVLO_API TavlocoreRecipesPageViewModel : public ContractViewModel<TavlocoreRecipesPageContractState> {
 public:
     static constexpr std::string_view kind = "RecipesPage";

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -25,6 +26,36 @@ QUrl toQUrl(const Url& url) {
     return QUrl(toQString(url.string()));
 }
 
+/// Goes only where the web goes, or, for a page of files, to the files beside it and below. So that no page leads
+/// to the machine's other files, to an address that is a script, or to one that holds its own document.
+class GuardedPage final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    /// Tells whether the page was loaded.
+    bool open(const QUrl& url) {
+        home_ = url.adjusted(QUrl::NormalizePathSegments);
+        if (!mayShow(home_)) return false;
+        load(home_);
+        return true;
+    }
+
+private:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*isMainFrame*/) override {
+        return mayShow(url);
+    }
+
+    bool mayShow(const QUrl& url) const {
+        if (url.scheme() == u"http" || url.scheme() == u"https") return true;
+        if (!url.isLocalFile() || !home_.isLocalFile()) return false;
+        const auto folder = home_.adjusted(QUrl::RemoveFilename);
+        const auto target = url.adjusted(QUrl::NormalizePathSegments | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        return target == home_.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) || folder.isParentOf(target);
+    }
+
+    QUrl home_;
+};
+
 /// The engine paints and takes keys in a child of the view, which it makes and replaces as it likes.
 void watchNewChild(const QEvent& event, QObject* filter) {
     if (event.type() == QEvent::ChildAdded) static_cast<const QChildEvent&>(event).child()->installEventFilter(filter);
@@ -35,13 +66,14 @@ class LivePage final : public QWidget, public WebPage {
 public:
     explicit LivePage(QWidget* host)
         : QWidget(host) {
+        view_.setPage(&page_);
         view_.setContextMenuPolicy(Qt::NoContextMenu);
         view_.installEventFilter(this);
     }
 
     ~LivePage() override { handBackFocus(); }
 
-    void load(const Url& url) override { view_.load(toQUrl(url)); }
+    void load(const Url& url) override { page_.open(toQUrl(url)); }
 
     void place(const Rect& frame, const Rect& visible) override {
         if (visible.size.isEmpty()) return withdraw();
@@ -77,6 +109,8 @@ private:
     }
 
     QWebEngineView view_{this};
+    /// The view's own.
+    GuardedPage& page_ = *new GuardedPage(&view_);
     PictureRef still_;
 };
 
@@ -86,6 +120,7 @@ public:
     PicturedPage(double scale, Action onChange)
         : scale_(scale)
         , onChange_(std::move(onChange)) {
+        view_.setPage(&page_);
         view_.setAttribute(Qt::WA_DontShowOnScreen);
         view_.setAttribute(Qt::WA_QuitOnClose, false);
         view_.installEventFilter(this);
@@ -100,8 +135,8 @@ public:
     ~PicturedPage() override { view_.disconnect(this); }
 
     void load(const Url& url) override {
-        readyAt_ = QDeadlineTimer::Forever;
-        view_.load(toQUrl(url));
+        // A refused page is blank, and so drawn at once.
+        readyAt_ = page_.open(toQUrl(url)) ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(0);
     }
 
     void place(const Rect& frame, const Rect& /*visible*/) override {
@@ -143,6 +178,8 @@ private:
     bool isStale_ = false;
     QDeadlineTimer readyAt_{QDeadlineTimer::Forever};
     QWebEngineView view_;
+    /// The view's own.
+    GuardedPage& page_ = *new GuardedPage(&view_);
 };
 
 void configureEngine() {

@@ -6,7 +6,8 @@
 
 namespace tavlo {
 
-/// A title above a lazy grid of cards, for a scroll view. Each card that appears asks the core for a further page.
+/// A title above a lazy grid of cards, for a scroll view. The cards of its last rows ask the core for a further page
+/// as they appear.
 struct CatalogRecipesList {
     std::shared_ptr<const CatalogRecipesListParametersProtocol> params;
     std::shared_ptr<RecipePageVM> recipePageViewModel;

@@ -1,5 +1,6 @@
 #include "Tests/Platform/ViewTesting.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +45,39 @@ TEST_F(WebViewTest, OutlivesBadAddressesAndSizes) {
     host.show(WebView(server.stall("/silent")) | frame({.width = 0, .height = infinity}));
     EXPECT_TRUE(host.waitUntil([&] { return server.requestCount("/silent") > 0; }));
     EXPECT_FALSE(host.waitForEmbeddedContent(Seconds(0.1)));
+}
+
+TEST_F(WebViewTest, GoesToNoOtherSchemeNorToFilesBesideItsFolder) {
+    const test::TemporaryFolder folder;
+    const auto square = [](const std::string& color, const std::string& script = {}) {
+        return "<body style='margin:0'><div style='width:50px;height:50px;background:" + color + "'></div><script>"
+            + script + "</script>";
+    };
+    const auto outside = Url::fromFile(folder.write("outside.html", square("#f00")));
+    folder.write("shop/pay/b.html", square("#00f"));
+    const auto leaving = "setTimeout(() => location.href = '" + outside.string() + "', 50)";
+    const auto shop = Url::fromFile(folder.write("shop/leaving.html", square("#0f0", leaving)));
+    const auto staying = Url::fromFile(folder.write("shop/staying.html", square("#0f0", "location = 'pay/b.html'")));
+
+    const auto comesToBe = [&](Color color, Seconds limit) {
+        return host.waitUntil([&] { return host.pixel({25, 25}) == color; }, limit);
+    };
+
+    host.show(WebView(shop));
+    ASSERT_TRUE(comesToBe(Color::hex(0x00FF00), Seconds(60)));
+    EXPECT_FALSE(comesToBe(Color::red, Seconds(1)));
+
+    host.show(WebView(staying));
+    EXPECT_TRUE(comesToBe(Color::hex(0x0000FF), Seconds(60)));
+
+    for (const auto* address : {"data:text/html;base64,PGJvZHkgc3R5bGU9YmFja2dyb3VuZDpyZWQ+", "javascript:void%200"}) {
+        SCOPED_TRACE(address);
+        const auto url = Url::parse(address);
+        ASSERT_TRUE(url);
+        host.show(WebView(*url));
+        EXPECT_TRUE(host.waitForEmbeddedContent(Seconds(5)));
+        EXPECT_FALSE(comesToBe(Color::red, Seconds(0.5)));
+    }
 }
 
 TEST_F(WebViewTest, StaysBlankWhereTheEngineCannotBeLoaded) {

@@ -1,3 +1,4 @@
+#include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogPackageRowParameters.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogParameters.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogRecipesListParameters.h"
@@ -27,6 +28,11 @@ struct SizedSpy : Spy<Record> {
     using Spy<Record>::Spy;
 
     View content(const CatalogRecipeCardParameters& params) const {
+        const auto [width, height] = params.recipeCardDimensions;
+        return Spy<Record>::content(params) | frame({.width = width, .height = height});
+    }
+
+    View content(const RecipeCardLoadingParameters& params) const {
         const auto [width, height] = params.recipeCardDimensions;
         return Spy<Record>::content(params) | frame({.width = width, .height = height});
     }
@@ -93,7 +99,7 @@ protected:
     SizedSpy<CatalogToolbarParameters> catalogToolbar{"catalogToolbar"};
     SizedSpy<CatalogToolbarParameters> resultsToolbar{"resultsToolbar"};
     SizedSpy<CatalogRecipeCardParameters> card{"card"};
-    Spy<RecipeCardLoadingParameters> cardLoading{"cardLoading"};
+    SizedSpy<RecipeCardLoadingParameters> cardLoading{"cardLoading"};
     Spy<MealPlannerCTAViewParameters> banner{"banner"};
     Spy<MealsInBasketButtonSuccessParameters> meals{"meals"};
     Spy<CatalogPackageCTAParameters> header{"header"};
@@ -324,7 +330,7 @@ TEST_F(CatalogPages, TheResultsTitleFollowsTheFilterAndTheCategory) {
     EXPECT_EQ(handedFilter->viewModel.get(), &CoreScript::model<TavlocoreFilterViewModel>());
 }
 
-TEST_F(CatalogPages, EachCardThatAppearsAsksForAPageAndKeepsItsPlaceWhileOneIsFetched) {
+TEST_F(CatalogPages, OnlyTheLastRowsAskForAPageAndTheGridKeepsItsPlaceWhileOneIsFetched) {
     script.silence<TavlocoreRecipesPageViewModel>();
     host.show(results());
     EXPECT_THAT(host.texts(), ElementsAre("background", "resultsToolbar", "fetching", "noMeals"));
@@ -340,6 +346,14 @@ TEST_F(CatalogPages, EachCardThatAppearsAsksForAPageAndKeepsItsPlaceWhileOneIsFe
     EXPECT_THAT(host.texts(),
         ElementsAre("background", "resultsToolbar", "title", "card", "card", "fetching", "noMeals"));
     EXPECT_THAT(script.takeCalls(), IsEmpty());
+
+    // Five rows of 500 points: the first ones ask for nothing, the last two ask once their cards come in.
+    ASSERT_TRUE(loadCatalogueText(generatedCatalogue(10)));
+    send<TavlocoreRecipesPageViewModel>(TavlocoreRecipesPageContractState{
+        successWith(recipes({"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}))});
+    EXPECT_THAT(script.takeCallsTo<TavlocoreRecipesPageViewModel>(), IsEmpty());
+    for (int drag = 0; drag < 8; ++drag) host.drag({195, 700}, {0, -500});
+    EXPECT_THAT(script.takeCallsTo<TavlocoreRecipesPageViewModel>(), testing::SizeIs(4));
 }
 
 TEST_F(CatalogPages, TheMealsButtonFloatsWhereTheHostSaysAndFollowsItsState) {

@@ -1,0 +1,192 @@
+#include "tavlocore/Internal/Amount.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace tavlo {
+
+namespace {
+
+/// Other ways of writing a unit, in lower case, and the unit's own name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 43> spellings{{
+    {"gram", "g"},
+    {"grams", "g"},
+    {"gramme", "g"},
+    {"grammes", "g"},
+    {"kilo", "kg"},
+    {"kilos", "kg"},
+    {"kilogram", "kg"},
+    {"kilograms", "kg"},
+    {"kilogramme", "kg"},
+    {"kilogrammes", "kg"},
+    {"millilitre", "ml"},
+    {"millilitres", "ml"},
+    {"milliliter", "ml"},
+    {"milliliters", "ml"},
+    {"centilitre", "cl"},
+    {"centilitres", "cl"},
+    {"centiliter", "cl"},
+    {"centiliters", "cl"},
+    {"decilitre", "dl"},
+    {"decilitres", "dl"},
+    {"deciliter", "dl"},
+    {"deciliters", "dl"},
+    {"litre", "l"},
+    {"litres", "l"},
+    {"liter", "l"},
+    {"liters", "l"},
+    {"teaspoon", "tsp"},
+    {"teaspoons", "tsp"},
+    {"tablespoon", "tbsp"},
+    {"tablespoons", "tbsp"},
+    {"tbs", "tbsp"},
+    {"fluid ounce", "fl oz"},
+    {"fluid ounces", "fl oz"},
+    {"floz", "fl oz"},
+    {"pt", "pint"},
+    {"pts", "pint"},
+    {"ounce", "oz"},
+    {"ounces", "oz"},
+    {"lbs", "lb"},
+    {"pound", "lb"},
+    {"pounds", "lb"},
+    {"pkt", "packet"},
+    {"pkts", "packet"},
+}};
+
+constexpr std::array<std::pair<std::string_view, double>, 18> vulgarFractions{{
+    {"¼", 1.0 / 4},
+    {"½", 1.0 / 2},
+    {"¾", 3.0 / 4},
+    {"⅐", 1.0 / 7},
+    {"⅑", 1.0 / 9},
+    {"⅒", 1.0 / 10},
+    {"⅓", 1.0 / 3},
+    {"⅔", 2.0 / 3},
+    {"⅕", 1.0 / 5},
+    {"⅖", 2.0 / 5},
+    {"⅗", 3.0 / 5},
+    {"⅘", 4.0 / 5},
+    {"⅙", 1.0 / 6},
+    {"⅚", 5.0 / 6},
+    {"⅛", 1.0 / 8},
+    {"⅜", 3.0 / 8},
+    {"⅝", 5.0 / 8},
+    {"⅞", 7.0 / 8},
+}};
+
+/// Reads a number from the front of a text, as recipes write it: "2", "0.5", "1/2", "1 1/2", "1½", "2-3", "2 to 3".
+class QuantityReader {
+public:
+    explicit QuantityReader(std::string_view text)
+        : rest_(text) {}
+
+    /// What follows the number.
+    std::string_view rest() const { return rest_; }
+
+    std::optional<double> quantity() {
+        const auto low = single();
+        if (!low) return std::nullopt;
+        const auto beforeRange = rest_;
+        skipBlanks();
+        if (!skip("-") && !skip("–") && !skip("to")) {
+            rest_ = beforeRange;
+            return low;
+        }
+        skipBlanks();
+        const auto high = single();
+        if (!high || *high < *low) return std::nullopt;
+        return high;
+    }
+
+private:
+    /// A whole or decimal number, a fraction, a mixed number or a vulgar fraction.
+    std::optional<double> single() {
+        if (const auto fraction = vulgar()) return fraction;
+        const auto whole = decimal();
+        if (!whole) return std::nullopt;
+        if (skip("/") || skip("⁄")) {
+            const auto below = integer();
+            if (!below || *below == 0 || *whole != std::floor(*whole)) return std::nullopt;
+            return *whole / *below;
+        }
+        if (*whole != std::floor(*whole)) return whole;
+        const auto beforePart = rest_;
+        skipBlanks();
+        if (const auto part = vulgar()) return *whole + *part;
+        if (const auto above = integer(); above && (skip("/") || skip("⁄"))) {
+            if (const auto below = integer(); below && *above < *below) return *whole + *above / *below;
+        }
+        rest_ = beforePart;
+        return whole;
+    }
+
+    std::optional<double> vulgar() {
+        for (const auto& [glyph, value] : vulgarFractions) {
+            if (skip(glyph)) return value;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<double> decimal() {
+        const auto digits = rest_.find_first_not_of("0123456789.");
+        return number(digits == std::string_view::npos ? rest_.size() : digits);
+    }
+
+    std::optional<double> integer() {
+        const auto digits = rest_.find_first_not_of("0123456789");
+        return number(digits == std::string_view::npos ? rest_.size() : digits);
+    }
+
+    std::optional<double> number(std::size_t length) {
+        const auto value = length > 0 && rest_.front() != '.' ? parseNumber(rest_.substr(0, length)) : std::nullopt;
+        if (value) rest_.remove_prefix(length);
+        return value;
+    }
+
+    bool skip(std::string_view word) {
+        if (!rest_.starts_with(word)) return false;
+        rest_.remove_prefix(word.size());
+        return true;
+    }
+
+    void skipBlanks() {
+        while (skip(" ") || skip("\u00a0")) {
+        }
+    }
+
+    std::string_view rest_;
+};
+
+/// Lower case, with single spaces and without the points of an abbreviation: "Fl. Oz." is "fl oz".
+std::string plainUnit(std::string_view written) {
+    std::string plain;
+    for (const char letter : written) {
+        const bool isGap = letter == ' ' || letter == '.';
+        if (isGap && !plain.empty() && plain.back() != ' ') plain += ' ';
+        if (!isGap) plain += asciiLower(letter);
+    }
+    if (plain.ends_with(' ')) plain.pop_back();
+    return plain;
+}
+
+} // namespace
+
+const Unit* readUnit(std::string_view written) {
+    const auto plain = plainUnit(written);
+    if (const auto* unit = findUnit(plain)) return unit;
+    const auto* spelling = std::ranges::find_if(spellings, [&](const auto& each) { return each.first == plain; });
+    return spelling == spellings.end() ? nullptr : findUnit(spelling->second);
+}
+
+std::optional<Amount> Amount::parse(std::string_view text) {
+    QuantityReader reader(text);
+    const auto value = reader.quantity();
+    const auto* unit = value ? readUnit(reader.rest()) : nullptr;
+    if (!unit || *value < 0.001 || *value > 1e6) return std::nullopt;
+    return Amount{*value, unit};
+}
+
+} // namespace tavlo
