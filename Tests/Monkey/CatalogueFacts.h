@@ -13,6 +13,10 @@ struct Measure {
     std::string kind;
 };
 
+/// Reads an amount as recipes write it: "400 g", "1 1/2 Tablespoons", "2-3 cloves", "½ tsp.", "6". Throws
+/// `std::runtime_error` for what it cannot read.
+Measure readMeasure(std::string_view text);
+
 /// The monkey's own reading of a catalogue: what it needs to judge the basket without the core's rules.
 struct CatalogueFacts {
     struct Product {

@@ -12,8 +12,8 @@
 namespace example {
 namespace {
 
-/// As the counters go.
-constexpr std::int32_t mostPacks = 999;
+/// What the basket holds at most of one product.
+constexpr std::int32_t mostPacks = 100'000;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what);

@@ -1,8 +1,12 @@
 #include "Tests/Monkey/MadeUpCatalogue.h"
 
+#include "Tests/Monkey/CatalogueFacts.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace example {
@@ -29,9 +33,15 @@ const std::array<std::string, 16> oddTexts{
     "  spaced   out  ",
 };
 
-constexpr std::array<std::string_view, 16> units{
-    "g", "kg", "ml", "cl", "l", "tsp", "tbsp", "", "bunch", "cans", "clove", "heads", "leaf", "pinches", "slice",
-    "sprig"};
+/// Spelled as recipes spell them.
+constexpr std::array<std::string_view, 38> units{"g", "grams", "kg", "Kilos", "oz", "lbs", "ml", "millilitres", "cl",
+    "dl", "l", "Liters", "tsp", "teaspoons", "tbsp.", "Tablespoons", "tbs", "cups", "fl. oz.", "fluid ounces", "pints",
+    "pt", "", "bunches", "can", "cloves", "heads", "jars", "leaves", "loaf", "packets", "pkt", "pinch", "sheets",
+    "slices", "sprigs", "stalk", "sticks"};
+
+/// How many packs of a product a line may take for this many guests.
+constexpr double mostPacksOfALine = 100'000;
+constexpr double mostGuests = 1000;
 
 class Maker {
 public:
@@ -88,27 +98,49 @@ private:
         return std::max(least, std::round(double(random_() % 10'000) / 10'000 * ordinary * 1000) / 1000);
     }
 
-    std::string amount() {
+    static std::string decimalText(double value) {
         std::array<char, 32> digits{};
-        const auto value = number(500, 0.001, 1e6);
         const auto end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, 3).ptr;
         std::string text(digits.begin(), end);
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
-        const auto unit = units[below(units.size())];
-        return unit.empty() ? text : text + ' ' + std::string(unit);
+        return text;
+    }
+
+    /// In any of the forms that recipes write numbers in.
+    std::string numberText(double least) {
+        const auto whole = std::to_string(1 + below(9));
+        switch (below(8)) {
+        case 0: return "1/2";
+        case 1: return whole + " 1/4";
+        case 2: return "½";
+        case 3: return whole + "¾";
+        case 4: return whole + "-" + std::to_string(10 + below(5));
+        case 5: return whole + " to " + std::to_string(10 + below(5));
+        default: return decimalText(number(500, least, 1e6));
+        }
+    }
+
+    std::string amount(double least = 0.001) {
+        const auto unit = std::string(units[below(units.size())]);
+        const auto number = numberText(least);
+        if (unit.empty()) return number;
+        return number + (oneIn(4) && std::isdigit(static_cast<unsigned char>(number.back())) ? "" : " ") + unit;
     }
 
     json ingredient() {
         const auto id = "i" + std::to_string(ingredients_++);
+        packs_[id];
         json item{{"id", id}, {"name", text()}, {"atHome", oneIn(10)}, {"oftenAvoided", oneIn(8)}};
         if (oneIn(3)) item["picture"] = "pictures/nowhere.png";
-        if (!oneIn(10)) item["products"] = list(1 + below(4), [&](int) { return product(); });
+        if (!oneIn(10)) item["products"] = list(1 + below(4), [&](int) { return product(id); });
         return item;
     }
 
-    json product() {
-        json item{{"id", "p" + std::to_string(products_++)}, {"name", text()}, {"pack", amount()},
+    json product(const std::string& ingredientId) {
+        const auto pack = amount(0.1);
+        packs_[ingredientId].push_back(readMeasure(pack));
+        json item{{"id", "p" + std::to_string(products_++)}, {"name", text()}, {"pack", pack},
             {"price", number(20, 0, 100'000)}, {"sponsored", oneIn(10)}};
         if (oneIn(2)) item["brand"] = text();
         if (oneIn(4)) item["ean"] = std::to_string(2'000'000'000'000 + below(1'000'000));
@@ -124,11 +156,26 @@ private:
         item["sponsors"] = oneIn(5) ? some(all["sponsors"]) : json::array();
         auto lines = json::array();
         for (const auto& ingredient : some(all["ingredients"], 12)) {
-            lines.push_back(amount() + ' ' + ingredient.get<std::string>());
+            lines.push_back(line(ingredient.get<std::string>(), item["guests"].get<int>()));
         }
         item["ingredients"] = lines;
         item["steps"] = list(below(8), [&](int) { return text(); });
         return item;
+    }
+
+    /// Now and then without an amount. Within what the loader takes: so many packs of any product for the most guests.
+    std::string line(const std::string& ingredientId, int guests) {
+        if (oneIn(12)) return ingredientId;
+        for (int tries = 0; tries < 4; ++tries) {
+            const auto text = amount();
+            const auto measure = readMeasure(text);
+            const bool fits = std::ranges::all_of(packs_[ingredientId], [&](const Measure& pack) {
+                const double packs = measure.value * mostGuests / guests / pack.value;
+                return pack.kind != measure.kind || packs <= mostPacksOfALine;
+            });
+            if (fits) return text + ' ' + ingredientId;
+        }
+        return ingredientId;
     }
 
     /// The ids of a few of `rows`, each once.
@@ -150,6 +197,8 @@ private:
     }
 
     std::mt19937& random_;
+    /// The packs of each ingredient's products.
+    std::map<std::string, std::vector<Measure>> packs_;
     int ingredients_ = 0;
     int products_ = 0;
 };

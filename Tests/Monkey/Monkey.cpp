@@ -27,9 +27,13 @@ std::string sampleText() {
     return json.str();
 }
 
-/// Work that puts itself on the queue again as it runs, as an update that causes itself would.
+/// A view that answers each change of its state with another, as an update that causes itself would.
 struct Restless {
-    void operator()() const { MainQueue::shared().async(Restless{}); }
+    View body(Context& context) const {
+        const auto changes = context.state(0);
+        const auto next = [changes] { changes.set(changes.get() + 1); };
+        return Text(std::to_string(changes.get() % 2)) | onAppear(next) | onChange(changes.get(), next);
+    }
 };
 
 /// The title of the item selector that adds a product for no recipe.
@@ -109,9 +113,9 @@ void Monkey::restart() {
     const auto& screen = startScreens()[below(startScreens().size())];
     note("open " + screen.name);
     navigation_ = launch(screen);
-    host_.show(NavigationView{navigation_});
+    const View app = NavigationView{navigation_};
+    host_.show(fault_ == PlantedFault::restless ? ZStack(app, Restless{}) : app);
     if (fault_ == PlantedFault::keptModel) kept_ = std::make_shared<TavlocoreMyBasketViewModel>();
-    if (fault_ == PlantedFault::restless) MainQueue::shared().async(Restless{});
 }
 
 void Monkey::act() {
