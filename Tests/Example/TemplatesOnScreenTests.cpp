@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 namespace example {
 namespace {
@@ -21,6 +22,9 @@ protected:
             host.show({});
             navigation.reset();
             host.resize({width, 844}, 1);
+            // Each width begins afresh, with no likes, basket or plan left by the last.
+            const auto loaded = loadCatalogueText(catalogue, TAVLO_SAMPLE_CATALOGUE);
+            EXPECT_TRUE(loaded) << loaded.error;
             start(screen);
             act();
             host.reveal(query);
@@ -30,6 +34,19 @@ protected:
         }
         return lacking;
     }
+
+    /// The sample catalogue, less some of its parts.
+    void leaveOut(std::initializer_list<const char*> parts) {
+        auto json = nlohmann::json::parse(catalogue);
+        for (const auto* part : parts) json.erase(part);
+        catalogue = json.dump();
+    }
+
+    std::string catalogue = [] {
+        std::ostringstream text;
+        text << std::ifstream(TAVLO_SAMPLE_CATALOGUE).rdbuf();
+        return text.str();
+    }();
 };
 
 TEST_F(TemplatesOnScreen, TheStorePageShowsTheKitsSmallerPieces) {
@@ -70,11 +87,13 @@ TEST_F(TemplatesOnScreen, TheStorePageOffersToTryAgainWhenTheCoreFails) {
 }
 
 TEST_F(TemplatesOnScreen, AStoreWithoutANameAsksForOne) {
-    std::ifstream file(TAVLO_SAMPLE_CATALOGUE);
-    auto catalogue = nlohmann::json::parse(file);
-    catalogue.erase("store");
-    ASSERT_TRUE(loadCatalogueText(catalogue.dump(), TAVLO_SAMPLE_CATALOGUE));
+    leaveOut({"store"});
     EXPECT_THAT(widthsLacking("components", "Choose a store"), testing::IsEmpty());
+}
+
+TEST_F(TemplatesOnScreen, ACatalogueWithoutRecipesSaysSo) {
+    leaveOut({"recipes", "packages"});
+    EXPECT_THAT(widthsLacking("catalog", "No Results were returned"), testing::IsEmpty());
 }
 
 TEST_F(TemplatesOnScreen, AProductOfTheItemSelectorOpensItsOwnPage) {
@@ -88,6 +107,8 @@ TEST_F(TemplatesOnScreen, EachOtherScreenShowsItsOwnPieces) {
         Query query;
     } screens[] = {
         {"catalog-category", "Weekly picks"},
+        {"results", "Find a recipe"},
+        {"favorites", "Greek salad"},
         {"my-meals", "3 meals added"},
         {"my-meals", "Add a product"},
         {"planner-no-plan", "We found no plan for this budget."},
