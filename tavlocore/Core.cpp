@@ -67,17 +67,30 @@ void loadCatalogueInBackground(const std::filesystem::path& file, std::function<
 }
 
 void resetCore() {
-    runtime().answerDelay = nullptr;
+    runtime().setPace({});
     runtime().analyticsListener = nullptr;
     session().start(std::make_unique<Catalogue>());
 }
 
+void setAnswerPace(const AnswerPace& pace) {
+    runtime().setPace(pace);
+}
+
+AnswerPace answerPace() {
+    return runtime().pace();
+}
+
+bool isAnswering() {
+    return runtime().isAnswering();
+}
+
 void setAnswerDelay(platform::Seconds delay) {
-    setAnswerDelay([delay] { return delay; });
+    runtime().setPace({.latency = delay});
 }
 
 void setAnswerDelay(std::function<platform::Seconds()> choose) {
-    runtime().answerDelay = std::move(choose);
+    runtime().setPace({});
+    runtime().setDelay(std::move(choose));
 }
 
 } // namespace tavlo

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "tavlocore/Export.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,10 +30,35 @@ TAVLO_API LoadResult loadCatalogueText(std::string_view json, const std::filesys
 /// `resetCore`, takes the place of this one, which then changes nothing and tells `done` so. Main thread only.
 TAVLO_API void loadCatalogueInBackground(const std::filesystem::path& file, std::function<void(LoadResult)> done);
 
-/// Back to how the process began: no catalogue, an empty session, no delay and no analytics listener.
+/// Back to how the process began: no catalogue, an empty session, instant answers and no analytics listener.
 TAVLO_API void resetCore();
 
-/// Puts every answer off on the main queue, so that loading states can be seen. 0 answers inside the call.
+/// How the core answers, as over a network. Every answer comes on the main queue after `latency`, lengthened or
+/// shortened at random by up to `jitter` of it. A share `failures` of the requests fails: a fetch gives its error
+/// state, and a command is refused, leaving everything as it was. A share `losses` of the fetches is never answered,
+/// so that their pages wait for a state; a command is refused instead. Every draw comes from `seed`, so that a run
+/// repeats.
+struct AnswerPace {
+    platform::Seconds latency{};
+    /// From 0 to 1.
+    double jitter = 0;
+    /// From 0 to 1, as are `losses`.
+    double failures = 0;
+    double losses = 0;
+    std::uint64_t seed = 0;
+};
+
+/// A latency of 0, with no failures or losses, answers inside the call, as the core does by default.
+TAVLO_API void setAnswerPace(const AnswerPace& pace);
+
+/// The pace last set, instant after `setAnswerDelay`.
+TAVLO_API AnswerPace answerPace();
+
+/// True while an answer is on its way. One that will never come does not count.
+TAVLO_API bool isAnswering();
+
+/// Puts every answer off on the main queue, with no failures, so that loading states can be seen. 0 answers inside
+/// the call.
 TAVLO_API void setAnswerDelay(platform::Seconds delay);
 
 /// The same, asking `choose` anew for each answer.

@@ -26,7 +26,7 @@ void TavlocoreViewModel::viewDidAppear() {
 void TavlocoreViewModel::start(std::string_view command) {
     if (!accepts(command)) return;
     isFollowing_ = true;
-    refresh();
+    fetch();
 }
 
 void TavlocoreViewModel::dispose() {
@@ -57,12 +57,34 @@ void TavlocoreViewModel::follow(const platform::Source& source, platform::Action
     source.add(listeners_.back());
 }
 
-void TavlocoreViewModel::refresh() {
+void TavlocoreViewModel::fetch() {
     if (isSilenced()) return;
+    switch (runtime().fateOf(Request::fetch)) {
+    case Fate::answered: return deliver([this] { publish(); });
+    case Fate::failed: return deliver([this] { publishFailure(); });
+    case Fate::lost: return dropPendingAnswer();
+    }
+}
+
+void TavlocoreViewModel::refresh() {
+    if (!isSilenced()) deliver([this] { publish(); });
+}
+
+bool TavlocoreViewModel::refuses() {
+    if (isSilenced() || runtime().fateOf(Request::command) != Fate::failed) return false;
+    deliver([this] { publish(); });
+    return true;
+}
+
+bool TavlocoreViewModel::answersAtOnce() {
+    return runtime().answersAtOnce();
+}
+
+void TavlocoreViewModel::deliver(platform::Action answer) {
     // A late answer tells of the session as it is on arrival, so answers cannot overtake one another.
     dropPendingAnswer();
-    auto pending = runtime().answer([this] {
-        if (!isSilenced()) publish();
+    auto pending = runtime().answer([this, answer = std::move(answer)] {
+        if (!isSilenced()) answer();
     });
     if (pending) pendingAnswer_ = std::move(pending);
 }

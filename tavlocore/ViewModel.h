@@ -15,7 +15,8 @@ namespace tavlo {
 /// What every view model of the core shares. Main thread only.
 ///
 /// A command takes effect at once, and its answer comes through the model's streams before the call returns, unless
-/// `setAnswerDelay` puts it off. A model follows the session from its construction.
+/// `setAnswerPace` puts it off. A model follows the session from its construction. A model that answers late starts
+/// with no state, which its first answer brings.
 class TAVLO_API TavlocoreViewModel {
 public:
     TavlocoreViewModel(const TavlocoreViewModel&) = delete;
@@ -52,16 +53,26 @@ protected:
 
     /// Refreshes the model at each change of `source`, or calls `onChange` instead.
     void follow(const platform::Source& source, platform::Action onChange = {});
-    /// Publishes, now or after the answer delay.
+    /// Asks the core for what the model shows. The answer may fail, or never come.
+    void fetch();
+    /// Publishes, now or after the answer delay: the session has changed, and the answer never fails.
     void refresh();
+    /// Whether the core turns a command down. If it does, the caller leaves the session as it was, and the model
+    /// answers with its state as it stands, which unlocks what the command had locked.
+    bool refuses();
+    /// True when the model may start with its state's defaults, since no answer is put off.
+    static bool answersAtOnce();
 
 private:
     friend class CoreScript;
 
     /// Brings the streams in line with the session as it is now.
     virtual void publish() = 0;
+    /// What a failed fetch shows. Without an error state of its own, the model shows what it has.
+    virtual void publishFailure() { publish(); }
 
     void start(std::string_view command);
+    void deliver(platform::Action answer);
     void dropPendingAnswer();
 
     std::string_view kind_;
@@ -82,7 +93,7 @@ public:
 protected:
     explicit ContractViewModel(std::string_view kind, Follows follows = Follows::untilDisposed)
         : TavlocoreViewModel(kind, follows) {
-        if (!isSilenced()) uiState.send(State{});
+        if (!isSilenced() && answersAtOnce()) uiState.send(State{});
     }
 
     /// Publishes one field at once, ahead of the answer: to show that the model is at work.
@@ -91,6 +102,12 @@ protected:
         auto state = currentState();
         state.*field = std::move(value);
         uiState.update(std::move(state));
+    }
+
+    /// Publishes a fetch's failure as the error state of one field.
+    template <class T>
+    void fail(TavlocoreBasicUiState<T> State::* field) {
+        announce(field, TavlocoreBasicUiStateError{});
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Example/App/InstantAnswers.h"
 #include "tavlocore/ViewModels/MealPlannerFormViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerMealsViewModel.h"
 
@@ -10,11 +11,13 @@ inline void makeSamplePlan() {
     constexpr std::int32_t budget = 60;
     constexpr std::int32_t meals = 4;
     constexpr std::int32_t guests = 2;
+    const InstantAnswers instant;
     tavlo::TavlocoreMealPlannerFormViewModel().getRecipesForBudgetConstraintBudget(budget, meals, guests, {});
 }
 
 /// The same, and puts the plan into the basket, as the results page would.
 inline void validateSamplePlan() {
+    const InstantAnswers instant;
     makeSamplePlan();
     tavlo::TavlocoreMealPlannerMealsViewModel().addRecipesToGroceriesList();
 }

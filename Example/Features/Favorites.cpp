@@ -3,20 +3,21 @@
 #include "Example/App/BaseViews.h"
 #include "Example/App/NoRecipes.h"
 #include "Example/App/RecipesGrid.h"
+#include "Example/App/SampleRecipes.h"
 #include "Example/Features/Details.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/FavoritesParameters.h"
 #include "TavloUIiOSSDK/Templates/Catalog/CatalogTemplates.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "tavlocore/ViewModels/LikeButtonViewModel.h"
-#include "tavlocore/ViewModels/RecipesPageViewModel.h"
 
 namespace example {
 namespace {
 
 void openWithSomeLikes(Navigation& navigation) {
-    const auto recipes = successData(TavlocoreRecipesPageViewModel().currentState().recipes);
-    for (std::size_t index = 0; recipes && index < recipes->size(); index += 4) {
-        TavlocoreLikeButtonViewModelFactory().instantiateKey((*recipes)[index]->id)->toggleLike();
+    const InstantAnswers instant;
+    const auto recipes = sampleRecipes();
+    for (std::size_t index = 0; index < recipes.size(); index += 4) {
+        TavlocoreLikeButtonViewModelFactory().instantiateKey(recipes[index]->id)->toggleLike();
     }
     navigation.select(Tab::favorites);
 }

@@ -19,6 +19,24 @@ platform::Size parseSize(const std::string& text) {
     return {side(text.substr(0, cross)), side(cross == std::string::npos ? "" : text.substr(cross + 1))};
 }
 
+std::int64_t parseCount(const std::string& name, const std::string& text) {
+    std::int64_t count = 0;
+    const auto* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, count).ptr != end || text.empty() || count < 0 || count > 3'600'000) {
+        throw std::runtime_error(name + " takes milliseconds, from 0 to 3600000, not '" + text + "'");
+    }
+    return count;
+}
+
+double parseShare(const std::string& name, const std::string& text) {
+    double share = -1;
+    const auto* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, share).ptr != end || !(share >= 0 && share <= 1)) {
+        throw std::runtime_error(name + " takes a share from 0 to 1, not '" + text + "'");
+    }
+    return share;
+}
+
 } // namespace
 
 const char* const usage = R"(Usage: tavlo-example [options]
@@ -30,6 +48,10 @@ A retailer's app that embeds the Tavlo kit.
   --screen NAME          start at this screen
   --list-screens         print the screens' names
   --screenshot FILE.png  write a picture of the screen instead of opening a window
+  --at MS                take the screenshot this many milliseconds after the screen opens, instead of
+                         once every answer has come and the screen is at rest
+  --latency MS           how long the core takes to answer, give or take a third (300); 0 answers at once
+  --faults RATE          the share of the core's requests that fail or are never answered, from 0 to 1 (0)
   --help                 print this text
 )";
 
@@ -49,6 +71,12 @@ Options parseOptions(std::span<char* const> arguments) {
             options.screen = value();
         else if (name == "--screenshot")
             options.screenshot = value();
+        else if (name == "--at")
+            options.screenshotTime = std::chrono::milliseconds(parseCount(name, value()));
+        else if (name == "--latency")
+            options.latency = std::chrono::milliseconds(parseCount(name, value()));
+        else if (name == "--faults")
+            options.faults = parseShare(name, value());
         else if (name == "--list-screens")
             options.listsScreens = true;
         else if (name == "--help")

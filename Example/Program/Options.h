@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Geometry.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,6 +16,12 @@ struct Options {
     platform::Size size{390, 844};
     std::string screen = "catalog";
     std::optional<std::filesystem::path> screenshot;
+    /// How long the core takes to answer, give or take a third.
+    std::chrono::milliseconds latency{300};
+    /// The share of the core's requests that go wrong, from 0 to 1.
+    double faults = 0;
+    /// When the screenshot is taken after the screen opens. Absent waits for every answer and for the screen to rest.
+    std::optional<std::chrono::milliseconds> screenshotTime;
     bool listsScreens = false;
     bool showsHelp = false;
 };

@@ -34,9 +34,11 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 
 } // namespace
 
-int runInWindow(const StartScreen& screen, Size size, const std::filesystem::path& catalogue) {
+int runInWindow(
+    const StartScreen& screen, Size size, const std::filesystem::path& catalogue, const tavlo::AnswerPace& pace) {
     // The catalog shows that it is loading meanwhile; the other screens need the catalogue to open on.
     Screen::main().size = size;
+    tavlo::setAnswerPace(pace);
     const auto navigation = launch(startScreens().front());
     loadCatalogueInBackground(catalogue, [&screen, navigation](const LoadResult& loaded) {
         catalogueHasAnswered = true;

@@ -11,10 +11,38 @@
 namespace example {
 namespace {
 
-void writeScreenshot(const StartScreen& screen, Size size, const std::filesystem::path& file) {
-    OffscreenHost host({}, {.size = size, .scale = 2});
+/// So that a run with faults repeats.
+constexpr std::uint64_t paceSeed = 1;
+
+/// The core's pace that the options ask for.
+tavlo::AnswerPace paceOf(const Options& options) {
+    // Of the fetches that go wrong, half fail and half are never answered, so that both show.
+    return {
+        .latency = options.latency,
+        .jitter = 1.0 / 3,
+        .failures = options.faults / 2,
+        .losses = options.faults / 2,
+        .seed = paceSeed,
+    };
+}
+
+/// The latest that a screenshot waits for the core, on the clock of the screen.
+constexpr Seconds longestWait{120};
+
+void writeScreenshot(const StartScreen& screen, const Options& options, const std::filesystem::path& file) {
+    OffscreenHost host({}, {.size = options.size, .scale = 2});
+    setAnswerPace(paceOf(options));
     host.show(NavigationView{launch(screen)});
-    host.settle();
+    if (options.screenshotTime) {
+        host.advance(*options.screenshotTime);
+    } else {
+        // Each answer may lead to another request, so the screen waits until none is on its way.
+        auto& queue = MainQueue::shared();
+        for (const auto start = queue.now(); tavlo::isAnswering() && queue.now() - start < longestWait;) {
+            host.advance(std::max(queue.nextDeadline().value_or(queue.now()) - queue.now(), OffscreenHost::frameTime));
+        }
+        host.settle();
+    }
     host.waitForEmbeddedContent();
     if (!host.savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
@@ -32,9 +60,9 @@ int run(const Options& options) {
     const auto* screen = findStartScreen(options.screen);
     if (!screen) throw std::runtime_error("unknown screen '" + options.screen + "'; see --list-screens");
     const auto catalogue = options.catalogue.value_or(Bundle::main().folder() / "catalogue.json");
-    if (!options.screenshot) return runInWindow(*screen, options.size, catalogue);
+    if (!options.screenshot) return runInWindow(*screen, options.size, catalogue, paceOf(options));
     if (const auto loaded = loadCatalogue(catalogue); !loaded) throw std::runtime_error(loaded.error);
-    writeScreenshot(*screen, options.size, *options.screenshot);
+    writeScreenshot(*screen, options, *options.screenshot);
     return EXIT_SUCCESS;
 }
 

@@ -67,11 +67,22 @@ void Host::buildFrame() {
 }
 
 std::vector<PixelRect> Host::paintFrame() {
+    auto changed = planFrame();
+    parts_->renderer.paint();
+    return changed;
+}
+
+std::vector<PixelRect> Host::planFrame() {
     if (!parts_->unpainted) return {};
     const auto& window = tree().window;
     const auto pixels = [&](double length) { return int(std::ceil(length * window.scale - 1e-4)); };
     parts_->renderer.resize(pixels(window.size.width), pixels(window.size.height));
-    return parts_->renderer.render(*std::exchange(parts_->unpainted, std::nullopt));
+    return parts_->renderer.plan(*std::exchange(parts_->unpainted, std::nullopt));
+}
+
+void Host::paintPlanned(std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost) {
+    parts_->renderer.surface().borrow(topLeft, rowStep);
+    parts_->renderer.paint(lost);
 }
 
 const Surface& Host::surface() const {

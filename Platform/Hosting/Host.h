@@ -38,6 +38,12 @@ public:
     void buildFrame();
     /// Brings the surface up to the frame built last, and returns the areas that changed.
     std::vector<PixelRect> paintFrame();
+    /// For a window, which paints when it is asked to: returns the areas that `paintPlanned` will change to bring the
+    /// pixels up to the frame built last.
+    std::vector<PixelRect> planFrame();
+    /// Paints into pixels of the surface's size that someone else keeps, `rowStep` apart. They show the frame painted
+    /// last, except in `lost`.
+    void paintPlanned(std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost);
     const Surface& surface() const;
 
     void pointerDown(Point point);

@@ -20,6 +20,8 @@ public:
 
     void setContent(View content);
     void setSafeArea(EdgeInsets insets);
+    /// Whether a write or some input waits for a frame. Once a frame is painted without, it shows all there is.
+    bool hasChanges() const;
 
     QSize sizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;

@@ -14,6 +14,9 @@ public:
 
     /// Leaves the pixels undefined.
     void resize(int width, int height);
+    /// Paints from now on into pixels that someone else keeps, as a window does, `rowStep` pixels from a row to the
+    /// next. They keep the size, and are taken to hold what the surface held.
+    void borrow(std::uint32_t* topLeft, std::ptrdiff_t rowStep);
     PixelRect bounds() const;
 
     /// Fills `destination` with the pixels that lay `distance` back from it.
@@ -21,7 +24,7 @@ public:
     /// Paints `area` anew, over white. The pixels do not depend on how a frame is cut into areas.
     void paint(std::span<const Command> commands, PixelRect area);
 
-    /// 0xFFRRGGBB, row by row.
+    /// 0xFFRRGGBB, row by row, of pixels that the surface keeps itself.
     std::span<const std::uint32_t> pixels() const;
     bool savePng(const std::filesystem::path& path) const;
 

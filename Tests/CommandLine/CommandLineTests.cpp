@@ -62,6 +62,9 @@ TEST_F(CommandLineTest, EachMistakeGivesOneLineThatNamesIt) {
         {{"--size", "390"}, "not '390'"},
         {{"--size", "0x844"}, "not '0x844'"},
         {{"--size", "390x99999999999"}, "not '390x99999999999'"},
+        {{"--latency", "-1"}, "--latency takes milliseconds"},
+        {{"--at", "soon"}, "not 'soon'"},
+        {{"--faults", "1.5"}, "--faults takes a share from 0 to 1"},
         {{"--catalogue", folder.path() / "missing.json"}, "missing.json"},
         {{"--catalogue", folder.path()}, folder.path()},
         {{"--catalogue", folder.write("cut.json", R"({"recipes": [)")}, "cut.json"},
@@ -97,6 +100,19 @@ TEST_P(ScreenshotTest, IsWrittenQuietlyWithoutADisplay) {
         for (int x = 0; x < picture.width(); x += 2) colorsBetweenTheBars.insert(picture.pixel(x, y));
     }
     EXPECT_GT(colorsBetweenTheBars.size(), 20);
+}
+
+TEST_P(ScreenshotTest, ShowsTheScreenLoadingUntilItsAnswersComeAndThenAsAtAnyLatency) {
+    const auto slow = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), {"--screen", GetParam(), "--latency", "800"});
+        return screenshot(more);
+    };
+    // These open on what the shopper has yet to type or choose, and ask the core nothing before.
+    const std::set<std::string> asksNothingAtFirst{"search", "filters", "planner"};
+    if (!asksNothingAtFirst.contains(GetParam())) {
+        EXPECT_NE(slow({"--at", "100"}), slow({"--at", "4000"}));
+    }
+    EXPECT_EQ(slow({}), screenshot({"--screen", GetParam(), "--latency", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenshotTest, testing::ValuesIn(screenNames()), [](const auto& screen) {

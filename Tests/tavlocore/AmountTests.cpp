@@ -72,6 +72,7 @@ TEST_F(AmountTest, RecipesAreReadAsTheyAreWritten) {
         {{"1 stick butter"}, "1", "stick", 200},
         {{"2 sticks butter"}, "2", "stick", 200},
         {{"1 packet butter"}, "1", "packet", 200},
+        {{"2 tins butter"}, "2", "can", 200},
         {{"2 jars butter"}, "2", "jar", 200},
         {{"1 loaf butter"}, "1", "loaf", 200},
         // Without an amount: a pinch, which is not bought unless the shopper chooses it.

@@ -180,6 +180,29 @@ TEST_F(BasketTest, TheHandOverLastsUntilItIsAbortedOrTheBasketChanges) {
     EXPECT_FALSE(isTransferring());
 }
 
+TEST_F(BasketTest, AChangeThatWouldTakeMorePacksThanTheCoreCountsIsRefusedWhole) {
+    // 20,000 packs of saffron for the flour of one guest.
+    ASSERT_TRUE(loadCatalogueText(R"({"ingredients": [
+        {"id": "flour", "name": "flour", "products": [{"id": "flour", "name": "F", "pack": "1 kg", "price": 1}]},
+        {"id": "saffron", "name": "saffron", "products": [{"id": "saffron", "name": "S", "pack": "0.1 g", "price": 9}]}
+    ], "recipes": [{"id": "bread", "title": "Bread", "guests": 1, "ingredients": ["2 kg flour"]}]})"));
+    Details details("bread");
+    details.tapFooter();
+    details.setGuests(1000);
+    EXPECT_EQ(basketContents(), "flour:2000");
+
+    selectProduct(ForIngredient{"bread/flour"}, "saffron");
+    selectProduct(ForEntry{"flour"}, "saffron");
+    EXPECT_EQ(basketContents(), "flour:2000");
+
+    details.setGuests(5);
+    selectProduct(ForEntry{"flour"}, "saffron");
+    EXPECT_EQ(basketContents(), "saffron:100000");
+    details.setGuests(6);
+    EXPECT_EQ(basketContents(), "saffron:100000");
+    EXPECT_EQ(details.recipeGuests.latest(), 5);
+}
+
 TEST_F(BasketTest, TheBasketReplacesTheProductsAndTotalThatTheCheckoutAddressHas) {
     const auto checkout = "https://shop.example/c?store=3&products=old:1&&total=9.99&products&lang=en#top";
     ASSERT_TRUE(loadCatalogueText(R"({"store": {"checkout": ")" + std::string(checkout) +

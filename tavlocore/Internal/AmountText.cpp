@@ -1,8 +1,8 @@
 #include "tavlocore/Internal/Amount.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace tavlo {
@@ -10,11 +10,14 @@ namespace tavlo {
 namespace {
 
 /// Other ways of writing a unit, in lower case, and the unit's own name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 43> spellings{{
+constexpr std::pair<std::string_view, std::string_view> spellings[]{
+    {"tin", "can"},
+    {"tins", "can"},
     {"gram", "g"},
     {"grams", "g"},
     {"gramme", "g"},
     {"grammes", "g"},
+    {"kgs", "kg"},
     {"kilo", "kg"},
     {"kilos", "kg"},
     {"kilogram", "kg"},
@@ -39,11 +42,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 43> spelling
     {"liters", "l"},
     {"teaspoon", "tsp"},
     {"teaspoons", "tsp"},
+    {"tsps", "tsp"},
     {"tablespoon", "tbsp"},
     {"tablespoons", "tbsp"},
     {"tbs", "tbsp"},
+    {"tbsps", "tbsp"},
     {"fluid ounce", "fl oz"},
     {"fluid ounces", "fl oz"},
+    {"fluid oz", "fl oz"},
     {"floz", "fl oz"},
     {"pt", "pint"},
     {"pts", "pint"},
@@ -52,11 +58,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 43> spelling
     {"lbs", "lb"},
     {"pound", "lb"},
     {"pounds", "lb"},
+    {"pack", "packet"},
+    {"packs", "packet"},
     {"pkt", "packet"},
     {"pkts", "packet"},
-}};
+};
 
-constexpr std::array<std::pair<std::string_view, double>, 18> vulgarFractions{{
+constexpr std::pair<std::string_view, double> vulgarFractions[]{
     {"¼", 1.0 / 4},
     {"½", 1.0 / 2},
     {"¾", 3.0 / 4},
@@ -75,7 +83,7 @@ constexpr std::array<std::pair<std::string_view, double>, 18> vulgarFractions{{
     {"⅜", 3.0 / 8},
     {"⅝", 5.0 / 8},
     {"⅞", 7.0 / 8},
-}};
+};
 
 /// Reads a number from the front of a text, as recipes write it: "2", "0.5", "1/2", "1 1/2", "1½", "2-3", "2 to 3".
 class QuantityReader {
@@ -124,6 +132,8 @@ private:
     }
 
     std::optional<double> vulgar() {
+        // Each glyph is beyond ASCII.
+        if (rest_.empty() || static_cast<unsigned char>(rest_.front()) < 0x80) return std::nullopt;
         for (const auto& [glyph, value] : vulgarFractions) {
             if (skip(glyph)) return value;
         }
@@ -178,7 +188,7 @@ const Unit* readUnit(std::string_view written) {
     const auto plain = plainUnit(written);
     if (const auto* unit = findUnit(plain)) return unit;
     const auto* spelling = std::ranges::find_if(spellings, [&](const auto& each) { return each.first == plain; });
-    return spelling == spellings.end() ? nullptr : findUnit(spelling->second);
+    return spelling == std::end(spellings) ? nullptr : findUnit(spelling->second);
 }
 
 std::optional<Amount> Amount::parse(std::string_view text) {

@@ -30,9 +30,8 @@ bool Basket::contains(const Recipe& recipe) const {
 }
 
 const Entry* Basket::findEntry(std::string_view productId) const {
-    const auto found =
-        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.product->id == productId; });
-    return found == entries_.end() ? nullptr : &*found;
+    const auto found = entryIndex_.find(productId);
+    return found == entryIndex_.end() ? nullptr : &entries_[found->second];
 }
 
 const Meal* Basket::findMeal(const Recipe& recipe) const {
@@ -43,6 +42,16 @@ const Meal* Basket::findMeal(const Recipe& recipe) const {
 Meal Basket::meal(const Recipe& recipe) const {
     const auto* found = findMeal(recipe);
     return found ? *found : Meal(recipe, recipe.guests);
+}
+
+Choice Basket::choice(const Line& line) const {
+    const auto* found = findMeal(*line.recipe);
+    return found ? found->choice(line) : firstChoice(line);
+}
+
+std::int32_t Basket::guests(const Recipe& recipe) const {
+    const auto* found = findMeal(recipe);
+    return found ? found->guests : recipe.guests;
 }
 
 Cents Basket::total() const {
@@ -143,8 +152,14 @@ Meal& Basket::editMeal(const Recipe& recipe) {
 }
 
 Entry& Basket::editEntry(const Product& product) {
-    const auto found = std::ranges::find(entries_, &product, &Entry::product);
-    return found == entries_.end() ? entries_.emplace_back(Entry{.product = &product}) : *found;
+    const auto [found, isNew] = entryIndex_.try_emplace(product.id, entries_.size());
+    return isNew ? entries_.emplace_back(Entry{.product = &product}) : entries_[found->second];
+}
+
+void Basket::indexEntries() {
+    entryIndex_.clear();
+    for (std::size_t index = 0; index < entries_.size(); ++index)
+        entryIndex_.emplace(entries_[index].product->id, index);
 }
 
 template <class Change>
@@ -173,10 +188,12 @@ bool Basket::settle(const Recipe* changed) {
     // A line that takes too many packs on its own would overflow its price, in the basket or not.
     const auto fits = [](const Meal& meal) {
         return std::ranges::all_of(meal.choices, [&](const Choice& choice) {
-            return !choice.product || choice.line->packsOf(*choice.product, meal.guests) <= mostPacks;
+            return !choice.product || isCountable(choice.line->packsOf(*choice.product, meal.guests));
         });
     };
     bool isWithinLimits = !changed || fits(editMeal(*changed));
+    // A replacement may have changed an entry's product.
+    indexEntries();
     for (auto& entry : entries_) entry.uses.clear();
     for (const auto* recipe : recipes_) {
         const auto& meal = editMeal(*recipe);
@@ -186,6 +203,7 @@ bool Basket::settle(const Recipe* changed) {
         }
     }
     std::erase_if(entries_, [](const Entry& entry) { return entry.uses.empty() && entry.ownPacks == 0; });
+    indexEntries();
     for (auto& entry : entries_) isWithinLimits = isWithinLimits && settleQuantity(entry);
     if (!isWithinLimits) return false;
     for (auto& entry : entries_) sharePrice(entry);
@@ -196,7 +214,7 @@ bool Basket::settle(const Recipe* changed) {
 bool Basket::settleQuantity(Entry& entry) {
     double packs = 0;
     for (const auto* line : entry.uses) packs += line->packsOf(*entry.product, editMeal(*line->recipe).guests);
-    if (entry.ownPacks + packs > mostPacks + 1) return false;
+    if (!isCountable(entry.ownPacks + packs)) return false;
     const auto wanted = entry.ownPacks + (entry.uses.empty() ? 0 : wholePacks(packs));
     // Fewer packs than the recipes need are kept, down to one.
     entry.adjustment = entry.uses.empty() ? 0 : std::max(entry.adjustment, 1 - wanted);

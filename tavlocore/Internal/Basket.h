@@ -36,7 +36,8 @@ public:
     const Meal* findMeal(const Recipe& recipe) const;
     /// The same, or else the recipe as it is written.
     Meal meal(const Recipe& recipe) const;
-    Choice choice(const Line& line) const { return meal(*line.recipe).choice(line); }
+    Choice choice(const Line& line) const;
+    std::int32_t guests(const Recipe& recipe) const;
     Cents total() const;
 
     /// Starts the recipe's choices afresh, unless it is in the basket or came from the planner.
@@ -66,6 +67,7 @@ public:
 private:
     Meal& editMeal(const Recipe& recipe);
     Entry& editEntry(const Product& product);
+    void indexEntries();
 
     /// Makes a change to the meals of `touched` and to the entries. `changed` may have come into the basket.
     template <class Change>
@@ -79,6 +81,8 @@ private:
     std::unordered_map<const Recipe*, Meal> meals_;
     Recipes recipes_;
     std::vector<Entry> entries_;
+    /// Where each product's entry is, by the product's id.
+    std::unordered_map<std::string_view, std::size_t> entryIndex_;
     std::optional<std::string> handedOver_;
 };
 

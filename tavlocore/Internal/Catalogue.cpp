@@ -5,9 +5,18 @@
 
 namespace tavlo {
 
+namespace {
+
+/// Three thirds of a pack are one pack, whatever the rounding made of them.
+constexpr double tolerance = 1e-9;
+
+} // namespace
+
+bool isCountable(double packs) {
+    return packs - tolerance <= mostPacks;
+}
+
 std::int32_t wholePacks(double packs) {
-    // Three thirds of a pack are one pack, whatever the rounding made of them.
-    constexpr double tolerance = 1e-9;
     return static_cast<std::int32_t>(std::max(std::ceil(packs - tolerance), 1.0));
 }
 
@@ -31,10 +40,8 @@ TavlocoreRecipePricing Recipe::pricingFor(std::int32_t guestCount) const {
 }
 
 const Line* Catalogue::findLine(std::string_view id) const {
-    const auto* recipe = recipes.find(id.substr(0, id.find('/')));
-    if (!recipe) return nullptr;
-    const auto line = std::ranges::find_if(recipe->lines, [id](const Line& each) { return each.record->id == id; });
-    return line == recipe->lines.end() ? nullptr : &*line;
+    const auto found = lines.find(id);
+    return found == lines.end() ? nullptr : found->second;
 }
 
 } // namespace tavlo

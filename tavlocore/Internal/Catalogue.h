@@ -26,8 +26,10 @@ inline bool isGuestCount(std::int64_t guests) {
     return guests >= 1 && guests <= mostGuests;
 }
 
-/// The whole packs that cover `packs`: at least one.
+/// The whole packs that cover `packs`: at least one. For what is countable.
 std::int32_t wholePacks(double packs);
+/// Whether `packs` come to at most `mostPacks` whole ones.
+bool isCountable(double packs);
 
 /// Something that the preferences can ask for, or rule out.
 struct Tag {
@@ -158,6 +160,8 @@ struct Catalogue {
     Table<Sponsor> sponsors;
     Table<Recipe> recipes;
     Table<Package> packages;
+    /// By the ids of their records.
+    std::unordered_map<std::string_view, const Line*> lines;
 
     /// By the id of its record, "<recipe>/<ingredient>". Null when unknown.
     const Line* findLine(std::string_view id) const;

@@ -232,7 +232,10 @@ private:
         std::unordered_map<const Ingredient*, std::size_t> lines;
         node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
         List<TavlocoreIngredient> ingredients;
-        for (auto& line : recipe.lines) ingredients.push_back(line.record = lineRecord(line));
+        for (auto& line : recipe.lines) {
+            ingredients.push_back(line.record = lineRecord(line));
+            catalogue_.lines.emplace(line.record->id, &line);
+        }
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
 
         recipe.record = makeRef(TavlocoreRecipe{
@@ -286,7 +289,7 @@ private:
             line.isUnmeasured = false;
         }
         for (const auto* product : ingredient->products) {
-            if (line.packsOf(*product, mostGuests) > mostPacks) {
+            if (!isCountable(line.packsOf(*product, mostGuests))) {
                 node.fail(quote(line.amount.readable()) + " would be more than " + std::to_string(mostPacks)
                     + " packs of " + quote(product->id) + " for " + std::to_string(mostGuests) + " guests");
             }

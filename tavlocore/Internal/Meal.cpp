@@ -4,25 +4,24 @@
 
 namespace tavlo {
 
+Choice firstChoice(const Line& line) {
+    const auto& products = line.ingredient->products;
+    if (products.empty()) return {&line, nullptr, LineStatus::unavailable};
+    return {&line, products.front(), line.isAtHome() ? LineStatus::atHome : LineStatus::proposed};
+}
+
+std::int32_t packsFor(const Choice& choice, std::int32_t guests) {
+    return wholePacks(choice.line->packsOf(*choice.product, guests));
+}
+
 Meal::Meal(const Recipe& recipe, std::int32_t guestCount)
     : guests(guestCount) {
-    for (const auto& line : recipe.lines) {
-        const auto& ingredient = *line.ingredient;
-        if (ingredient.products.empty()) {
-            choices.push_back({&line, nullptr, LineStatus::unavailable});
-        } else {
-            const auto status = line.isAtHome() ? LineStatus::atHome : LineStatus::proposed;
-            choices.push_back({&line, ingredient.products.front(), status});
-        }
-    }
+    choices.reserve(recipe.lines.size());
+    for (const auto& line : recipe.lines) choices.push_back(firstChoice(line));
 }
 
 std::int32_t Meal::count(LineStatus status) const {
     return static_cast<std::int32_t>(std::ranges::count(choices, status, &Choice::status));
-}
-
-std::int32_t Meal::packsFor(const Choice& choice) const {
-    return wholePacks(choice.line->packsOf(*choice.product, guests));
 }
 
 Cents Meal::priceOfProposed() const {

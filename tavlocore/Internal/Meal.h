@@ -19,6 +19,12 @@ struct Choice {
     LineStatus status = LineStatus::proposed;
 };
 
+/// What the shop proposes for a line before the shopper chooses.
+Choice firstChoice(const Line& line);
+
+/// The packs that a choice with a product takes when it shares nothing.
+std::int32_t packsFor(const Choice& choice, std::int32_t guests);
+
 /// A recipe as the shopper wants it, in the basket or not.
 struct Meal {
     /// With the products that the shop proposes.
@@ -36,8 +42,7 @@ struct Meal {
     const Choice& choice(const Line& line) const { return choices.at(indexOf(line)); }
 
     std::int32_t count(LineStatus status) const;
-    /// What a choice with a product takes when it shares nothing.
-    std::int32_t packsFor(const Choice& choice) const;
+    std::int32_t packsFor(const Choice& choice) const { return tavlo::packsFor(choice, guests); }
     Cents priceOfProposed() const;
 
 private:

@@ -1,13 +1,51 @@
 #include "tavlocore/Internal/Runtime.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavlo {
 
-std::optional<platform::WorkItem> Runtime::answer(platform::Action action) const {
-    if (const auto delay = answerDelay ? answerDelay() : platform::Seconds::zero(); delay.count() > 0) {
-        return platform::MainQueue::shared().asyncAfter(delay, std::move(action));
+namespace {
+
+double share(double value) {
+    return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
+}
+
+} // namespace
+
+void Runtime::setPace(const AnswerPace& pace) {
+    pace_ = pace;
+    random_.seed(pace.seed);
+    failures_ = share(pace.failures);
+    losses_ = share(pace.losses);
+    const auto latency = std::max(pace.latency, platform::Seconds::zero());
+    if (latency.count() == 0 || !std::isfinite(latency.count())) {
+        delay_ = nullptr;
+        return;
+    }
+    const auto jitter = share(pace.jitter);
+    delay_ = [this, latency, jitter] { return latency * (1 + jitter * (2 * draw() - 1)); };
+}
+
+Fate Runtime::fateOf(Request request) {
+    if (failures_ == 0 && losses_ == 0) return Fate::answered;
+    const auto drawn = draw();
+    if (drawn >= failures_ + losses_) return Fate::answered;
+    // A lost command is a refused one, whose answer unlocks what the command had locked.
+    return drawn < failures_ || request == Request::command ? Fate::failed : Fate::lost;
+}
+
+std::optional<platform::WorkItem> Runtime::answer(platform::Action action) {
+    if (const auto delay = delay_ ? delay_() : platform::Seconds::zero(); delay.count() > 0) {
+        return platform::MainQueue::shared().asyncAfter(
+            delay, [action = std::move(action), answering = answering_] { action(); });
     }
     action();
     return std::nullopt;
+}
+
+double Runtime::draw() {
+    return std::uniform_real_distribution<double>()(random_);
 }
 
 void Runtime::track(std::string_view event, const TavlocoreAnalyticsPlausibleProps& props) const {

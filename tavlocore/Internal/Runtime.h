@@ -1,15 +1,23 @@
 #pragma once
 
 #include "tavlocore/Analytics.h"
+#include "tavlocore/Core.h"
 #include "tavlocore/CoreScript.h"
 
+#include <random>
+
 namespace tavlo {
+
+/// What becomes of a request to the core.
+enum class Fate { answered, failed, lost };
+
+/// Whether a request may be lost. A command never is: its answer unlocks what it locked.
+enum class Request { fetch, command };
 
 /// How the core runs, as against what it knows: its live models, its pace, and who watches.
 class Runtime {
 public:
     CoreScript* script = nullptr;
-    std::function<platform::Seconds()> answerDelay;
     TavlocoreAnalyticsCompanion::Listener analyticsListener;
 
     void add(TavlocoreViewModel& model) { models_.push_back(&model); }
@@ -17,8 +25,18 @@ public:
     /// Oldest first.
     const std::vector<TavlocoreViewModel*>& models() const { return models_; }
 
+    void setPace(const AnswerPace& pace);
+    const AnswerPace& pace() const { return pace_; }
+    /// Each answer waits for what `choose` says; null answers inside the call. Faults stay as they were.
+    void setDelay(std::function<platform::Seconds()> choose) { delay_ = std::move(choose); }
+    /// True when no answer is put off, so that a model may start with its state's defaults.
+    bool answersAtOnce() const { return !delay_; }
+
+    /// Draws what becomes of a request.
+    Fate fateOf(Request request);
     /// Runs `action` inside the call, or returns the work that will run it after the delay.
-    std::optional<platform::WorkItem> answer(platform::Action action) const;
+    std::optional<platform::WorkItem> answer(platform::Action action);
+    bool isAnswering() const { return answering_.use_count() > 1; }
 
     /// Tells the script, if there is one, of a call.
     void record(std::string_view kind, std::string_view command,
@@ -31,7 +49,17 @@ public:
     void track(std::string_view event, const TavlocoreAnalyticsPlausibleProps& props) const;
 
 private:
+    /// From 0 up to 1.
+    double draw();
+
     std::vector<TavlocoreViewModel*> models_;
+    AnswerPace pace_;
+    std::function<platform::Seconds()> delay_;
+    double failures_ = 0;
+    double losses_ = 0;
+    std::mt19937_64 random_;
+    /// Each answer on its way holds a copy, which it lets go when it runs or is called off.
+    std::shared_ptr<const bool> answering_ = std::make_shared<const bool>(true);
 };
 
 /// Never destroyed, so that models may live in static objects.

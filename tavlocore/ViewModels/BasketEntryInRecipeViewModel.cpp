@@ -24,7 +24,7 @@ TavlocoreBasketEntryInRecipeViewModel::TavlocoreBasketEntryInRecipeViewModel(
     Ref<TavlocoreIngredient> recipeIngredient, platform::Action onReplace)
     : TavlocoreBasketEntryViewModel(kind, recipeIngredient->id, std::move(onReplace))
     , ingredient(std::move(recipeIngredient)) {
-    refresh();
+    fetch();
 }
 
 void TavlocoreBasketEntryInRecipeViewModel::ignoreBasketEntryInRecipe() {
@@ -46,13 +46,14 @@ void TavlocoreBasketEntryInRecipeViewModel::publish() {
     const auto* line = findLine(id);
     if (!line) return uiState.update({.status = TavlocoreComponentUiState::empty});
 
-    const auto meal = session().basket->meal(*line->recipe);
-    const auto& choice = meal.choice(*line);
+    const auto& basket = *session().basket;
+    const auto choice = basket.choice(*line);
     TavlocoreBasketEntry record{.id = id, .isUnavailable = true};
     std::int32_t quantity = 0;
     if (choice.product) {
-        const auto* entry = session().basket->findEntry(choice.product->id);
-        quantity = entry && choice.status == LineStatus::added ? entry->quantity : meal.packsFor(choice);
+        const auto* entry = basket.findEntry(choice.product->id);
+        const bool isShared = entry && choice.status == LineStatus::added;
+        quantity = isShared ? entry->quantity : packsFor(choice, basket.guests(*line->recipe));
         record = entryRecord(*choice.product, quantity, entry ? entry->recipes() : Recipes());
     }
     record.name = line->ingredient->name;

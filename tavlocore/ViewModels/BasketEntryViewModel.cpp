@@ -7,7 +7,7 @@ namespace tavlo {
 
 TavlocoreBasketEntryViewModel::TavlocoreBasketEntryViewModel(std::string entryId, platform::Action onReplace)
     : TavlocoreBasketEntryViewModel(kind, std::move(entryId), std::move(onReplace)) {
-    refresh();
+    fetch();
 }
 
 TavlocoreBasketEntryViewModel::TavlocoreBasketEntryViewModel(
@@ -48,7 +48,7 @@ void TavlocoreBasketEntryViewModel::setEventEvent(const TavlocoreBasketEntryCont
 
 void TavlocoreBasketEntryViewModel::change(const std::function<void(Basket&)>& apply) {
     announce(&TavlocoreBasketEntryContractState::status, TavlocoreComponentUiState::locked);
-    session().basket.change(apply);
+    if (!refuses()) session().basket.change(apply);
 }
 
 void TavlocoreBasketEntryViewModel::show(TavlocoreBasketEntry entry, std::int32_t quantity) {

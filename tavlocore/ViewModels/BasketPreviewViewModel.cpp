@@ -9,7 +9,7 @@ TavlocoreBasketPreviewViewModel::TavlocoreBasketPreviewViewModel(std::string rec
     : ContractViewModel(kind)
     , recipeId_(std::move(recipeId)) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreBasketPreviewViewModel::setEventEvent(const TavlocoreBasketPreviewContractEvent& event) {
@@ -17,6 +17,7 @@ void TavlocoreBasketPreviewViewModel::setEventEvent(const TavlocoreBasketPreview
     const auto* recipe = findRecipe(recipeId);
     if (!accepts("RemoveRecipe", {recipeId}) || !recipe || !session().basket->contains(*recipe)) return;
     announce(&TavlocoreBasketPreviewContractState::isReloading, true);
+    if (refuses()) return;
     session().basket.change([recipe](Basket& basket) { basket.remove(*recipe); });
     refresh();
     runtime().track("recipe.remove", {.recipe_id = recipe->id});
@@ -31,6 +32,10 @@ void TavlocoreBasketPreviewViewModel::publish() {
         .recipeGuest = meal.guests,
         .recipePrice = euros(meal.price),
     });
+}
+
+void TavlocoreBasketPreviewViewModel::publishFailure() {
+    fail(&TavlocoreBasketPreviewContractState::recipeInfo);
 }
 
 } // namespace tavlo

@@ -38,6 +38,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::string recipeId_;
 };

@@ -13,13 +13,17 @@ void TavlocoreBasketTagViewModel::setEventEvent(const TavlocoreBasketTagContract
     const auto& productId = std::get<TavlocoreBasketTagContractEventSetRetailerProductId>(event).productId;
     if (!accepts("SetRetailerProductId", {productId})) return;
     productId_ = productId;
-    refresh();
+    fetch();
 }
 
 void TavlocoreBasketTagViewModel::publish() {
     if (!productId_) return;
     const auto* entry = session().basket->findEntry(*productId_);
     uiState.update({successOrEmpty(recordsOf(entry ? entry->recipes() : Recipes()))});
+}
+
+void TavlocoreBasketTagViewModel::publishFailure() {
+    fail(&TavlocoreBasketTagContractState::recipeList);
 }
 
 } // namespace tavlo

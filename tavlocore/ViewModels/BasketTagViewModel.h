@@ -31,6 +31,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::optional<std::string> productId_;
 };

@@ -50,21 +50,21 @@ TavlocoreCatalogViewModel::TavlocoreCatalogViewModel()
     follow(session().catalogueChanges());
     follow(session().preferences.changes());
     follow(catalogFilter().changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::goToCategoryCategoryId(
     const std::string& categoryId, const std::string& categoryTitle, const std::optional<std::string>& subtitle) {
     if (!accepts("goToCategoryCategoryId", {categoryId, categoryTitle, subtitle.value_or("none")})) return;
     category_ = {categoryTitle, subtitle};
-    refresh();
+    fetch();
     runtime().track("category.show", {.category_id = categoryId});
 }
 
 void TavlocoreCatalogViewModel::goToCategoriesList() {
     if (!accepts("goToCategoriesList")) return;
     category_.reset();
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::setEventEvent(const TavlocoreCatalogContractEvent& /*event*/) {
@@ -73,7 +73,7 @@ void TavlocoreCatalogViewModel::setEventEvent(const TavlocoreCatalogContractEven
     RecipeFilter favorites;
     favorites.isFavorite = true;
     catalogFilter().set(favorites);
-    refresh();
+    fetch();
 }
 
 void TavlocoreCatalogViewModel::publish() {
@@ -88,6 +88,10 @@ void TavlocoreCatalogViewModel::publish() {
         state.content = TavlocoreCatalogContent::wordSearch;
     }
     uiState.send(std::move(state));
+}
+
+void TavlocoreCatalogViewModel::publishFailure() {
+    fail(&TavlocoreCatalogContractState::categories);
 }
 
 } // namespace tavlo

@@ -42,6 +42,7 @@ private:
     };
 
     void publish() override;
+    void publishFailure() override;
 
     std::optional<Category> category_;
 };

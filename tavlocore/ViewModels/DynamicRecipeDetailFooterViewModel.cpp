@@ -18,6 +18,7 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::setEventEvent(
     const auto* recipe = findRecipe(recipeId_);
     if (recipe && session().basket->meal(*recipe).count(LineStatus::proposed) > 0) {
         isAddingRemainingIngredients.update(true);
+        if (refuses()) return;
         session().basket.change([recipe](Basket& basket) { basket.addProposed(*recipe); });
         runtime().track("recipe.add", {.recipe_id = recipe->id});
     } else if (const auto leave = continueShopping_) {
@@ -27,7 +28,7 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::setEventEvent(
 
 void TavlocoreDynamicRecipeDetailFooterViewModel::open(const std::string& recipeId) {
     recipeId_ = recipeId;
-    refresh();
+    fetch();
 }
 
 void TavlocoreDynamicRecipeDetailFooterViewModel::publish() {
@@ -45,6 +46,10 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::publish() {
         .priceStatus = TavlocoreComponentUiState::success,
         .ingredientsStatus = {remaining > 0 ? remainingToAdd : noMoreToAdd, remaining},
     });
+}
+
+void TavlocoreDynamicRecipeDetailFooterViewModel::publishFailure() {
+    announce(&TavlocoreDynamicRecipeDetailFooterContractState::priceStatus, TavlocoreComponentUiState::error);
 }
 
 } // namespace tavlo

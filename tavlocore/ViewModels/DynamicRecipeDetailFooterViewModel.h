@@ -48,6 +48,7 @@ private:
     friend class TavlocoreDynamicRecipeDetailViewModel;
 
     void publish() override;
+    void publishFailure() override;
     void open(const std::string& recipeId);
 
     platform::Action continueShopping_;

@@ -7,11 +7,15 @@ namespace tavlo {
 TavlocoreFavoritePageViewModel::TavlocoreFavoritePageViewModel()
     : ContractViewModel(kind) {
     follow(session().likes.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreFavoritePageViewModel::publish() {
     uiState.update({successOrEmpty(recordsOf(*session().likes))});
+}
+
+void TavlocoreFavoritePageViewModel::publishFailure() {
+    fail(&TavlocoreFavoritePageContractState::favoritesRecipes);
 }
 
 } // namespace tavlo

@@ -47,7 +47,7 @@ void TavlocoreItemSelectorViewModel::setEventEvent(const TavlocoreItemSelectorCo
     const auto search = [this](const TavlocoreItemSelectorContractEventSearch& request) {
         if (!accepts("Search", {request.searchString})) return;
         search_ = request.searchString;
-        refresh();
+        fetch();
     };
     const auto selectItem = [this](const TavlocoreItemSelectorContractEventSelectItem& selection) {
         const auto productId = selection.item ? selection.item->id : "";
@@ -60,12 +60,12 @@ void TavlocoreItemSelectorViewModel::begin(Purpose purpose, std::string subjectI
     purpose_ = purpose;
     subjectId_ = std::move(subjectId);
     search_.clear();
-    refresh();
+    fetch();
 }
 
 void TavlocoreItemSelectorViewModel::select(const std::string& productId) {
     const auto* product = session().catalogue().products.find(productId);
-    if (!product || !purpose_) return;
+    if (!product || !purpose_ || refuses()) return;
     session().basket.change([&](Basket& basket) {
         if (purpose_ == Purpose::standalone) {
             basket.addOnItsOwn(*product);
@@ -110,6 +110,10 @@ void TavlocoreItemSelectorViewModel::publish() {
         state.items = successOrEmpty(recordsOf(offered));
     }
     uiState.update(std::move(state));
+}
+
+void TavlocoreItemSelectorViewModel::publishFailure() {
+    fail(&TavlocoreItemSelectorContractState::items);
 }
 
 } // namespace tavlo

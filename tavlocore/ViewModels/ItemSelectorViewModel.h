@@ -63,6 +63,7 @@ private:
     enum class Purpose { ingredient, basketEntry, standalone };
 
     void publish() override;
+    void publishFailure() override;
     void begin(Purpose purpose, std::string subjectId);
     void select(const std::string& productId);
 

@@ -21,7 +21,7 @@ TavlocoreLikeButtonViewModel::TavlocoreLikeButtonViewModel(std::string recipeId)
     : ContractViewModel(kind, Follows::always)
     , recipeId_(std::move(recipeId)) {
     follow(session().likes.changes());
-    refresh();
+    fetch();
 }
 
 TavlocoreLikeButtonViewModel::~TavlocoreLikeButtonViewModel() {
@@ -31,7 +31,7 @@ TavlocoreLikeButtonViewModel::~TavlocoreLikeButtonViewModel() {
 
 void TavlocoreLikeButtonViewModel::toggleLike() {
     const auto* recipe = findRecipe(recipeId_);
-    if (!accepts("toggleLike") || !recipe) return;
+    if (!accepts("toggleLike") || !recipe || refuses()) return;
     const bool wasLiked = std::ranges::count(*session().likes, recipe) > 0;
     session().likes.change([&](Recipes& likes) {
         std::erase(likes, recipe);
@@ -57,6 +57,10 @@ std::shared_ptr<TavlocoreLikeButtonViewModel> TavlocoreLikeButtonViewModelFactor
 void TavlocoreLikeButtonViewModelFactory::abolishInstanceKey(const std::string& recipeId) const {
     runtime().record(kind, "abolishInstanceKey", {recipeId});
     instances().erase(recipeId);
+}
+
+void TavlocoreLikeButtonViewModel::publishFailure() {
+    fail(&TavlocoreRecipeLikeContractState::isLiked);
 }
 
 } // namespace tavlo

@@ -11,7 +11,7 @@ TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::TavlocoreMealPlannerBasketP
     std::string plannedRecipeId)
     : TavlocoreRecipeProductsViewModel(kind, plannedRecipeId)
     , id(std::move(plannedRecipeId)) {
-    refresh();
+    fetch();
 }
 
 void TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::deleteRecipe() {
@@ -20,6 +20,7 @@ void TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::deleteRecipe() {
     auto state = recipeRowState.latest().value_or(TavlocoreRecipeRowState{});
     state.recipeDeleting = true;
     recipeRowState.update(state);
+    if (refuses()) return;
     // The preview may release this model from here on.
     session().basket.change([recipe](Basket& basket) { basket.remove(*recipe); });
     session().plan.change([recipe](Plan& plan) { std::ranges::replace(plan.slots, recipe, nullptr); });

@@ -13,7 +13,7 @@ TavlocoreMealPlannerBasketPreviewViewModel::TavlocoreMealPlannerBasketPreviewVie
         refresh();
     });
     follow(session().plan.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMealPlannerBasketPreviewViewModel::publish() {
@@ -30,6 +30,11 @@ void TavlocoreMealPlannerBasketPreviewViewModel::publish() {
     productCount.update(saturated(basket.entries().size()));
     isProcessing.update(false);
     uiState.update({status});
+}
+
+void TavlocoreMealPlannerBasketPreviewViewModel::publishFailure() {
+    isProcessing.update(false);
+    announce(&TavlocoreMealPlannerBasketPreviewContractState::status, TavlocoreComponentUiState::error);
 }
 
 } // namespace tavlo

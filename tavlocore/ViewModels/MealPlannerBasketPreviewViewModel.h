@@ -30,6 +30,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

@@ -79,7 +79,9 @@ void TavlocoreMealPlannerFormViewModel::getRecipesForBudgetConstraintBudget(
         .numberOfMeals = mealCount,
         .recipeMaxCount = currentState().recipeMaxCount,
     });
-    const auto ids = isValid ? makePlan() : std::nullopt;
+    // A refused request keeps the earlier plan, as when none fits.
+    const bool isRefused = runtime().fateOf(Request::command) == Fate::failed;
+    const auto ids = isValid && !isRefused ? makePlan() : std::nullopt;
     status_ = ids ? TavlocoreComponentUiState::success : TavlocoreComponentUiState::error;
     if (isValid) {
         refresh();

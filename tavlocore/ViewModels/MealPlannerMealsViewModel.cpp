@@ -16,11 +16,12 @@ Cents cents(double price) {
 TavlocoreMealPlannerMealsViewModel::TavlocoreMealPlannerMealsViewModel()
     : ContractViewModel(kind) {
     follow(session().plan.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMealPlannerMealsViewModel::removeRecipeRecipeIndex(std::int32_t recipeIndex) {
-    if (!accepts("removeRecipeRecipeIndex", {recipeIndex}) || !session().plan->hasSlot(recipeIndex)) return;
+    if (!accepts("removeRecipeRecipeIndex", {recipeIndex}) || !session().plan->hasSlot(recipeIndex) || refuses())
+        return;
     session().plan.change([recipeIndex](Plan& plan) { plan.slots[recipeIndex] = nullptr; });
 }
 
@@ -49,6 +50,10 @@ void TavlocoreMealPlannerMealsViewModel::publish() {
         if (recipe) slot = {recipe->id, euros(plan.priceOf(recipe))};
     }
     uiState.update({successOrEmpty(std::move(meals)), euros(plan.total())});
+}
+
+void TavlocoreMealPlannerMealsViewModel::publishFailure() {
+    fail(&TavlocoreMealPlannerMealsContractState::meals);
 }
 
 } // namespace tavlo

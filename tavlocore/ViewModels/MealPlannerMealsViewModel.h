@@ -40,6 +40,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

@@ -8,7 +8,7 @@ namespace tavlo {
 TavlocoreMealPlannerRecapViewModel::TavlocoreMealPlannerRecapViewModel()
     : ContractViewModel(kind) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMealPlannerRecapViewModel::publish() {

@@ -8,7 +8,14 @@ namespace tavlo {
 
 namespace {
 
+/// A basket that cannot be had is absent, which callers take for the initial status.
 void answerWithBasket(TavlocoreBasketCompletion completion) {
+    if (runtime().fateOf(Request::command) == Fate::failed) {
+        runtime().answer([completion = std::move(completion)] {
+            if (completion) completion(nullptr);
+        });
+        return;
+    }
     runtime().answer([completion = std::move(completion)] {
         const auto& basket = *session().basket;
         const auto status =
@@ -22,11 +29,13 @@ void answerWithBasket(TavlocoreBasketCompletion completion) {
 TavlocoreMyBasketViewModel::TavlocoreMyBasketViewModel()
     : ContractViewModel(kind) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMyBasketViewModel::transferBasketIfPossibleNavigationFunction(TavlocoreNavigationFunction navigate) {
     if (!accepts("transferBasketIfPossibleNavigationFunction", {}, navigate)) return;
+    // A failed transfer never calls back: the shopper gives up on the wait.
+    if (runtime().fateOf(Request::command) == Fate::failed) return;
     // Decided on arrival, so that the address tells of the basket that the shopper then has.
     runtime().answer([navigate = std::move(navigate)] {
         const auto& checkout = session().catalogue().checkout;

@@ -8,12 +8,16 @@ namespace tavlo {
 TavlocoreMyMealButtonViewModel::TavlocoreMyMealButtonViewModel()
     : ContractViewModel(kind) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMyMealButtonViewModel::publish() {
     const auto count = saturated(session().basket->recipes().size());
     uiState.update({successOrEmpty(count > 0 ? makeRef(count) : nullptr)});
+}
+
+void TavlocoreMyMealButtonViewModel::publishFailure() {
+    fail(&TavlocoreMyMealButtonContractState::recipeCount);
 }
 
 } // namespace tavlo

@@ -20,6 +20,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

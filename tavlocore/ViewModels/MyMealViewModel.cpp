@@ -7,11 +7,15 @@ namespace tavlo {
 TavlocoreMyMealViewModel::TavlocoreMyMealViewModel()
     : ContractViewModel(kind) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMyMealViewModel::publish() {
     uiState.update({successOrEmpty(recordsOf(session().basket->recipes()))});
+}
+
+void TavlocoreMyMealViewModel::publishFailure() {
+    fail(&TavlocoreMyMealContractState::recipes);
 }
 
 } // namespace tavlo

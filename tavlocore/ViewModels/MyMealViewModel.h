@@ -21,6 +21,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

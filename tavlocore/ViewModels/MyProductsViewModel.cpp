@@ -9,7 +9,7 @@ TavlocoreMyProductsViewModel::TavlocoreMyProductsViewModel(OpenItemSelector onOp
     : ContractViewModel(kind)
     , openItemSelector(std::move(onOpenItemSelector)) {
     follow(session().basket.changes());
-    refresh();
+    fetch();
 }
 
 void TavlocoreMyProductsViewModel::publish() {
@@ -22,6 +22,10 @@ void TavlocoreMyProductsViewModel::publish() {
         }));
     }
     uiState.update({successOrEmpty(std::move(entries))});
+}
+
+void TavlocoreMyProductsViewModel::publishFailure() {
+    fail(&TavlocoreMyProductsContractState::entries);
 }
 
 } // namespace tavlo

@@ -27,6 +27,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 };
 
 } // namespace tavlo

@@ -20,7 +20,7 @@ TavlocorePreferencesSearchViewModel::TavlocorePreferencesSearchViewModel()
 void TavlocorePreferencesSearchViewModel::searchSearch(const std::string& search) {
     if (!accepts("searchSearch", {search})) return;
     search_ = search;
-    refresh();
+    fetch();
 }
 
 void TavlocorePreferencesSearchViewModel::publish() {
@@ -29,6 +29,10 @@ void TavlocorePreferencesSearchViewModel::publish() {
     const auto isIngredient = [](const Tag& tag) { return tag.kind == Tag::Kind::ingredient; };
     uiState.update(
         {successOrEmpty(recordsOf(words.find(session().catalogue().tags.all(), mostProposals, isIngredient)))});
+}
+
+void TavlocorePreferencesSearchViewModel::publishFailure() {
+    fail(&TavlocorePreferencesSearchContractState::searchProposal);
 }
 
 } // namespace tavlo

@@ -24,6 +24,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::string search_;
 };

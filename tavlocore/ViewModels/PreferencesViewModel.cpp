@@ -34,7 +34,7 @@ TavlocoreSingletonPreferencesViewModel::TavlocoreSingletonPreferencesViewModel()
     : ContractViewModel(kind, Follows::always) {
     follow(session().editedPreferences.changes());
     follow(session().preferences.changes());
-    refresh();
+    fetch();
 }
 
 std::int32_t TavlocoreSingletonPreferencesViewModel::getActivePreferenceCount() const {
@@ -86,6 +86,10 @@ void TavlocoreSingletonPreferencesViewModel::publish() {
         .equipments = checkableTags(Tag::Kind::equipment, edited),
         .guests = edited.guests,
     }});
+}
+
+void TavlocoreSingletonPreferencesViewModel::publishFailure() {
+    fail(&TavlocorePreferencesContractState::basicState);
 }
 
 } // namespace tavlo

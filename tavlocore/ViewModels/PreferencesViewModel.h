@@ -45,6 +45,7 @@ private:
     TavlocoreSingletonPreferencesViewModel();
 
     void publish() override;
+    void publishFailure() override;
 };
 
 struct TAVLO_API TavlocorePreferencesViewModelInstance {

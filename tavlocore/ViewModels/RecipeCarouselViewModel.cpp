@@ -26,11 +26,15 @@ void TavlocoreRecipeCarouselViewModel::setEventEvent(const TavlocoreRecipeCarous
 void TavlocoreRecipeCarouselViewModel::ask(TavlocoreSuggestionsCriteria criteria, std::int32_t count) {
     criteria_ = std::move(criteria);
     count_ = count;
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipeCarouselViewModel::publish() {
     if (criteria_) uiState.update({successOrEmpty(recordsOf(session().suggestions(*criteria_, count_)))});
+}
+
+void TavlocoreRecipeCarouselViewModel::publishFailure() {
+    fail(&TavlocoreRecipeCarouselContractState::suggestions);
 }
 
 } // namespace tavlo

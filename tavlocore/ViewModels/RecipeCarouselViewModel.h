@@ -36,6 +36,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
     void ask(TavlocoreSuggestionsCriteria criteria, std::int32_t count);
 
     std::optional<TavlocoreSuggestionsCriteria> criteria_;

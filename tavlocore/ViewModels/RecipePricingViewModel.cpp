@@ -18,14 +18,14 @@ void TavlocoreRecipePricingViewModel::setRecipeRecipeId(const std::string& recip
     }
     recipeId_ = recipeId;
     guests_ = guestNumber;
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipePricingViewModel::setRecipeForMealPlannerRecipeId(const std::string& recipeId) {
     if (!accepts("setRecipeForMealPlannerRecipeId", {recipeId})) return;
     recipeId_ = recipeId;
     guests_.reset();
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipePricingViewModel::publish() {
@@ -35,6 +35,10 @@ void TavlocoreRecipePricingViewModel::publish() {
     const auto* meal = session().basket->findMeal(*recipe);
     const auto guests = guests_.value_or(meal ? meal->guests : session().openingGuests(*recipe));
     uiState.update({.price = successWith(recipe->pricingFor(guests))});
+}
+
+void TavlocoreRecipePricingViewModel::publishFailure() {
+    fail(&TavlocorePricingContractState::price);
 }
 
 } // namespace tavlo

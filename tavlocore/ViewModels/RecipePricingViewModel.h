@@ -24,6 +24,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
 
     std::optional<std::string> recipeId_;
     std::optional<std::int32_t> guests_;

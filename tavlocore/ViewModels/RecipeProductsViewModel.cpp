@@ -26,10 +26,12 @@ void TavlocoreRecipeProductsViewModel::setEventEvent(const TavlocoreDynamicRecip
         bool isTaken = false;
         if (isGuestCount(request.guests)) {
             guestIsUpdating.update(true);
-            session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            if (!refuses()) {
+                session().basket.change([&](Basket& basket) { isTaken = basket.setGuests(*recipe, request.guests); });
+            }
         }
         // The page shows the count that it asked for, so a refusal has to be said.
-        if (!isTaken) recipeGuests.send(session().basket->meal(*recipe).guests);
+        if (!isTaken) recipeGuests.send(session().basket->guests(*recipe));
         refresh();
     };
     std::visit(platform::Overloaded{setRecipe, updateGuests}, event);
@@ -42,7 +44,7 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
         session().basket.change([&](Basket& basket) { basket.open(*recipe, guests); });
     }
     didOpen(recipeId);
-    refresh();
+    fetch();
 }
 
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
@@ -66,12 +68,16 @@ void TavlocoreRecipeProductsViewModel::publish() {
                 std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
         }
     }
-    if (recipe) recipeGuests.update(session().basket->meal(*recipe).guests);
+    if (recipe) recipeGuests.update(session().basket->guests(*recipe));
     guestIsUpdating.update(false);
     oftenDeletedProduct.update(entriesWith({LineStatus::atHome}));
     unavailableProduct.update(entriesWith({LineStatus::unavailable}));
     publishProducts();
     uiState.update({successOrEmpty(recipe_)});
+}
+
+void TavlocoreRecipeProductsViewModel::publishFailure() {
+    fail(&TavlocoreDynamicRecipeDetailContractState::recipe);
 }
 
 } // namespace tavlo

@@ -45,6 +45,7 @@ protected:
 
 private:
     void publish() final;
+    void publishFailure() final;
     void open(const std::string& recipeId);
 
     virtual void didOpen(const std::string& /*recipeId*/) {}

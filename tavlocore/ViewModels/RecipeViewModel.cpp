@@ -32,7 +32,7 @@ void TavlocoreRecipeViewModel::sendAnalyticsImpression() {
 
 void TavlocoreRecipeViewModel::show(std::string recipeId) {
     recipeId_ = std::move(recipeId);
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipeViewModel::publish() {
@@ -45,6 +45,10 @@ void TavlocoreRecipeViewModel::publish() {
     if (isInCart || guestsInBasket.latest())
         guestsInBasket.update(isInCart ? basket.meal(*recipe).guests : recipe->guests);
     uiState.update({.recipeState = successWith(recipe->record), .recipe = recipe->record, .isInCart = isInCart});
+}
+
+void TavlocoreRecipeViewModel::publishFailure() {
+    fail(&TavlocoreRecipeContractState::recipeState);
 }
 
 } // namespace tavlo

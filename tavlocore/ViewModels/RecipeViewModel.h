@@ -41,6 +41,7 @@ public:
 
 private:
     void publish() override;
+    void publishFailure() override;
     void show(std::string recipeId);
 
     std::optional<std::string> recipeId_;

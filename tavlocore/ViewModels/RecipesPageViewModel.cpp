@@ -19,13 +19,15 @@ TavlocoreRecipesPageViewModel::TavlocoreRecipesPageViewModel(
     follow(session().likes.changes(), [this] {
         if (session().filter(filterType_)->isFavorite) refresh();
     });
-    refresh();
+    fetch();
 }
 
 void TavlocoreRecipesPageViewModel::loadPage() {
     if (!accepts("loadPage") || !std::exchange(hasMore_, false)) return;
-    pageEnd_ *= 2;
     announce(&TavlocoreRecipesPageContractState::isFetchingNewPage, true);
+    // Refused, the answer finds the page end as it was, and offers the next page again.
+    if (refuses()) return;
+    pageEnd_ *= 2;
     refresh();
 }
 
@@ -45,6 +47,10 @@ void TavlocoreRecipesPageViewModel::publish() {
     hasMore_ = recipes.size() > pageEnd_;
     const Recipes page(recipes.begin(), recipes.begin() + std::ptrdiff_t(std::min(pageEnd_, recipes.size())));
     uiState.send({{.recipes = successOrEmpty(recordsOf(page))}});
+}
+
+void TavlocoreRecipesPageViewModel::publishFailure() {
+    fail(&TavlocoreRecipesPageContractState::recipes);
 }
 
 } // namespace tavlo

@@ -34,6 +34,7 @@ protected:
 
 private:
     void publish() final;
+    void publishFailure() final;
 
     TavlocoreFilterInstanceType filterType_;
     std::size_t pageEnd_ = firstPageSize;

@@ -13,13 +13,17 @@ void TavlocoreSponsorDetailsViewModel::fetchSponsorBlockByIdsSponsor(const Ref<T
     const auto id = sponsor ? sponsor->id : "";
     if (!accepts("fetchSponsorBlockByIdsSponsor", {id})) return;
     sponsorId_ = id;
-    refresh();
+    fetch();
 }
 
 void TavlocoreSponsorDetailsViewModel::publish() {
     if (!sponsorId_) return;
     const auto* sponsor = session().catalogue().sponsors.find(*sponsorId_);
     uiState.update({successOrEmpty(sponsor ? sponsor->blocks : List<TavlocoreSponsorBlock>())});
+}
+
+void TavlocoreSponsorDetailsViewModel::publishFailure() {
+    fail(&TavlocoreSponsorDetailsContractState::sponsorBlocks);
 }
 
 } // namespace tavlo

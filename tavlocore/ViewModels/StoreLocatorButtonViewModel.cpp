@@ -7,7 +7,7 @@ namespace tavlo {
 TavlocoreStoreLocatorButtonViewModel::TavlocoreStoreLocatorButtonViewModel()
     : TavlocoreViewModel(kind) {
     follow(session().catalogueChanges());
-    refresh();
+    fetch();
 }
 
 void TavlocoreStoreLocatorButtonViewModel::publish() {

@@ -16,9 +16,18 @@ constexpr Pixel white = 0xFFFFFFFF;
 
 } // namespace
 
-class Surface::Implementation : public Scratch {
+class Surface::Implementation {
 public:
-    using Scratch::Scratch;
+    explicit Implementation(PixelRect area)
+        : own_(area)
+        , raster_(own_.raster()) {}
+
+    Raster raster() const { return raster_; }
+    void borrow(Raster raster) { raster_ = raster; }
+
+private:
+    Scratch own_;
+    Raster raster_;
 };
 
 Surface::Surface() {
@@ -30,6 +39,10 @@ Surface::~Surface() = default;
 void Surface::resize(int width, int height) {
     const PixelRect area{0, 0, std::clamp(width, 0, longestSide), std::clamp(height, 0, longestSide)};
     implementation_ = std::make_unique<Implementation>(area);
+}
+
+void Surface::borrow(std::uint32_t* topLeft, std::ptrdiff_t rowStep) {
+    implementation_->borrow({topLeft, bounds(), rowStep});
 }
 
 PixelRect Surface::bounds() const {

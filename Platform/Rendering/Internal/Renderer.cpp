@@ -1,5 +1,7 @@
 #include "Platform/Rendering/Internal/Renderer.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -100,9 +102,16 @@ void Renderer::resize(int width, int height) {
     if (surface_.bounds() == PixelRect{0, 0, width, height}) return;
     surface_.resize(width, height);
     shown_.reset();
+    planned_.reset();
 }
 
 std::vector<PixelRect> Renderer::render(DisplayList list) {
+    auto changed = plan(std::move(list));
+    paint();
+    return changed;
+}
+
+std::vector<PixelRect> Renderer::plan(DisplayList list) {
     auto marks = marksOf(list.commands);
     const auto scroll = shown_ ? bestScroll(*shown_, list) : Scroll{};
     const auto moved = scroll.destination();
@@ -114,19 +123,35 @@ std::vector<PixelRect> Renderer::render(DisplayList list) {
     } else if (moved.isEmpty()) {
         compareStill(surface_.bounds());
     } else {
-        surface_.move(moved, scroll.distance);
         for (const auto& band : around(moved, scroll.viewport)) damage.add(band);
         for (const auto& band : around(scroll.viewport, surface_.bounds())) compareStill(band);
         compare(tracesIn(moved, marks_, scroll.distance), tracesIn(moved, marks), damage);
     }
 
-    auto changed = damage.areas();
-    for (const auto& area : changed) surface_.paint(list.commands, area);
+    planned_ = Plan{std::move(list), std::move(marks), moved, scroll.distance, damage.areas()};
+    auto changed = planned_->damage;
     if (!moved.isEmpty()) changed.push_back(moved);
-
-    shown_ = std::move(list);
-    marks_ = std::move(marks);
     return changed;
+}
+
+void Renderer::paint(const std::vector<PixelRect>& lost) {
+    if (!planned_) {
+        if (shown_) {
+            for (const auto& area : lost) surface_.paint(shown_->commands, area);
+        }
+        return;
+    }
+    auto plan = *std::exchange(planned_, std::nullopt);
+    if (lost.empty()) {
+        if (!plan.moved.isEmpty()) surface_.move(plan.moved, plan.distance);
+    } else {
+        if (!plan.moved.isEmpty()) plan.damage.push_back(plan.moved);
+        plan.damage.insert(plan.damage.end(), lost.begin(), lost.end());
+    }
+    for (const auto& area : plan.damage) surface_.paint(plan.list.commands, area);
+
+    shown_ = std::move(plan.list);
+    marks_ = std::move(plan.marks);
 }
 
 } // namespace platform

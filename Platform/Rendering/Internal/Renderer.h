@@ -14,13 +14,31 @@ public:
     /// Returns the areas whose pixels may have changed.
     std::vector<PixelRect> render(DisplayList list);
 
+    /// Takes the next list, and returns the areas that painting it will change. A list planned before and not painted
+    /// is dropped: the plan is always against what the surface shows.
+    std::vector<PixelRect> plan(DisplayList list);
+    /// Brings the surface up to the list planned last. Where someone else has overwritten the pixels, in `lost`, it
+    /// paints them afresh, and paints rather than moves all that changes.
+    void paint(const std::vector<PixelRect>& lost = {});
+
+    Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
 
 private:
+    struct Plan {
+        DisplayList list;
+        std::vector<Mark> marks;
+        /// Pixels to move, where they land and how far.
+        PixelRect moved;
+        PixelOffset distance;
+        std::vector<PixelRect> damage;
+    };
+
     Surface surface_;
     /// What the surface shows; absent while that is undefined.
     std::optional<DisplayList> shown_;
     std::vector<Mark> marks_;
+    std::optional<Plan> planned_;
 };
 
 } // namespace platform

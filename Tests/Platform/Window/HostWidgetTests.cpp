@@ -128,6 +128,26 @@ TEST_F(HostWidgetTest, TheWheelScrollsAndThenNothingIsDrawn) {
     }));
 }
 
+// A scroll paints into the window's own pixels, moving what they show; Qt's picture of the widget is painted afresh.
+TEST_F(HostWidgetTest, ShowsWhatAFreshPaintingWouldAfterEachScroll) {
+    constexpr int wheelUp = 4, wheelDown = 5;
+    open(ScrollView({.showsIndicators = false}, ForEach(std::size_t(40), [](std::size_t row) {
+        return HStack(Text("Row " + std::to_string(row)), Spacer(), (row % 3 ? Color::blue : Color::red))
+            | frame({.height = 27});
+    })));
+    for (const int button : {wheelDown, wheelDown, wheelUp, wheelDown, wheelDown, wheelDown, wheelUp}) {
+        click(100, 100, button);
+        ASSERT_TRUE(comesTrue([&] {
+            widget.painted = {};
+            return !comesTrue([&] { return !widget.painted.isEmpty(); }, 300ms);
+        }));
+        const auto shown = widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_TRUE(shown == fresh) << "after the wheel's button " << button;
+    }
+}
+
 TEST_F(HostWidgetTest, PaintsSharplyAndOnlyWhatATimerChanged) {
     const auto color = Binding<Color>::variable(Color::red);
     open(cornered(Body{[=](Context&) { return color.get() | frame({.width = 10.5, .height = 10}); }}));
