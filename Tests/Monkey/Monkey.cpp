@@ -64,15 +64,24 @@ void Monkey::drawWorld() {
     facts_ = CatalogueFacts::read(catalogue_);
     size_ = {std::round(between(320, 2000)), std::round(between(480, 2000))};
     const auto scale = between(1, 3);
-    slowestAnswer_ = Seconds(below(4) == 0 ? 0 : between(0, 2));
+    // A quarter of the runs answer at once, and half of the others now and then fail or never answer.
+    const bool isSlow = below(4) != 0;
+    const bool isFaulty = isSlow && below(2) == 0;
+    pace_ = {
+        .latency = Seconds(isSlow ? between(0, 2) : 0),
+        .jitter = isSlow ? between(0, 1) : 0,
+        .failures = isFaulty ? between(0, 0.3) : 0,
+        .losses = isFaulty ? between(0, 0.1) : 0,
+    };
     const bool embedded = below(5) == 0;
     host_.resize(size_, scale);
     if (embedded) host_.showEmbeddedContent();
 
     std::ostringstream world;
     world << (madeUp ? "a made-up catalogue of " + std::to_string(recipes) + " recipes" : "the sample catalogue")
-          << ", " << size_.width << " x " << size_.height << " at scale " << scale << ", answers within "
-          << slowestAnswer_.count() << " s" << (embedded ? ", embedded content on" : "");
+          << ", " << size_.width << " x " << size_.height << " at scale " << scale << ", answers after "
+          << pace_.latency.count() << " s give or take " << pace_.jitter * 100 << " %, " << pace_.failures * 100
+          << " % failing and " << pace_.losses * 100 << " % lost" << (embedded ? ", embedded content on" : "");
     world_ = world.str();
 }
 
@@ -108,7 +117,7 @@ void Monkey::loadCatalogue(bool withPages) {
 void Monkey::restart() {
     finish();
     resetCore();
-    setAnswerDelay([this] { return answersAtOnce_ ? Seconds(0) : Seconds(between(0, slowestAnswer_.count())); });
+    keepPace();
     loadCatalogue(false);
     const auto& screen = startScreens()[below(startScreens().size())];
     note("open " + screen.name);
@@ -194,9 +203,18 @@ void Monkey::note(std::string action) {
     if (lastSteps_.size() > remembered) lastSteps_.pop_front();
 }
 
+void Monkey::keepPace() {
+    // A new seed each time, or the same few draws would come again after every look at the basket.
+    auto pace = pace_;
+    pace.seed = random_();
+    setAnswerPace(pace);
+}
+
 void Monkey::checkAtRest() {
-    // Longer than any chain of delayed answers, and than the time for which a page waits for a state.
+    // Longer than the time for which a page waits for a state, and than most chains of answers.
     host_.advance(Seconds(6));
+    for (int waits = 0; isAnswering() && waits < 30; ++waits) host_.advance(Seconds(1));
+    if (isAnswering()) fail("answers are still coming after half a minute");
     if (!host_.settle()) fail("the screen never comes to rest");
     const auto basket = readBasket();
     auto shown = basket;
@@ -204,15 +222,16 @@ void Monkey::checkAtRest() {
     auto handedOver = basket;
     if (fault_ == PlantedFault::address && !handedOver.address.empty()) handedOver.address.pop_back();
     judge([&] {
-        checkShownTotals(host_, shown);
+        // A failed or lost answer may leave a total on screen as it was.
+        if (pace_.failures == 0 && pace_.losses == 0) checkShownTotals(host_, shown);
         checkAddress(handedOver);
     });
 }
 
 BasketFacts Monkey::readBasket() {
-    answersAtOnce_ = true;
+    setAnswerPace({});
     auto basket = BasketFacts::read();
-    answersAtOnce_ = false;
+    keepPace();
     return basket;
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Hosting/OffscreenHost.h"
 #include "Tests/Monkey/BasketFacts.h"
 #include "Tests/Monkey/CatalogueFacts.h"
+#include "tavlocore/Core.h"
 
 #include <deque>
 #include <random>
@@ -47,6 +48,8 @@ private:
     void swipe();
     void type();
     void note(std::string action);
+    /// Sets the run's pace again, after a look at the core with instant answers.
+    void keepPace();
 
     /// Lets every answer come, with the core answering at once, and checks all that can be seen at rest.
     void checkAtRest();
@@ -62,8 +65,7 @@ private:
     std::string world_;
     std::deque<std::string> lastSteps_;
     Size size_{390, 844};
-    Seconds slowestAnswer_{};
-    bool answersAtOnce_ = false;
+    AnswerPace pace_;
     std::string catalogue_;
     CatalogueFacts facts_;
     BasketFacts lastBasket_;
