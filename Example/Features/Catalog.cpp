@@ -1,7 +1,7 @@
 #include "Example/Features/Catalog.h"
 
 #include "Example/App/BaseViews.h"
-#include "Example/Features/Basket.h"
+#include "Example/App/InstantAnswers.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/Planner.h"
 #include "Example/Features/Preferences.h"
@@ -21,7 +21,10 @@ namespace {
 
 /// Opens at once on the first package's category, as a link from the retailer's own pages would.
 void openOnCategory(Navigation& navigation) {
-    const auto packages = successData(TavlocoreCatalogViewModel().currentState().categories);
+    const auto packages = [] {
+        const InstantAnswers instant;
+        return successData(TavlocoreCatalogViewModel().currentState().categories);
+    }();
     if (!packages || packages->empty() || !packages->front()) return;
     const auto& package = *packages->front();
     const auto title = package.attributes ? package.attributes->title : "";
@@ -66,7 +69,7 @@ CatalogParameters catalogParameters(const Navigator& navigator, Then then) {
         .onFavoritesTapped = navigator.opens(resultsPage),
         .onPreferencesTapped = navigator.opens(preferencesPage),
         .onLaunchMealPlanner = navigator.opens(plannerPage),
-        .onMealsInBasketButtonTapped = navigator.opens(myMealsPage),
+        .onMealsInBasketButtonTapped = navigator.selects(Tab::basket),
     };
     // The planner's banner belongs to the front of the catalog, not to a listing.
     const auto banner = then == Then::showResults ? TypeSafeMealPlannerCTA(TavloMealPlannerCallToAction())

@@ -1,6 +1,7 @@
 #include "Example/Features/Planner.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/App/InstantAnswers.h"
 #include "Example/App/RecipesGrid.h"
 #include "Example/App/SamplePlan.h"
 #include "Example/App/ShrunkToFit.h"
@@ -80,7 +81,10 @@ void openPlan(Navigation& navigation) {
 
 /// Asks for four meals for two on 1 €, which no plan fits.
 void openWithoutPlan(Navigation& navigation) {
-    TavlocoreMealPlannerFormViewModel().getRecipesForBudgetConstraintBudget(1, 4, 2, {});
+    {
+        const InstantAnswers instant;
+        TavlocoreMealPlannerFormViewModel().getRecipesForBudgetConstraintBudget(1, 4, 2, {});
+    }
     navigation.top().push(plannerPage);
     navigation.top().push(planPage);
 }
