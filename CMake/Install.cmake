@@ -9,6 +9,8 @@ set(libraries TavloPlatform tavlocore TavloIOSFramework)
 set(modules TavloPlatformVideo TavloPlatformWeb)
 
 set_target_properties(${libraries} ${modules} PROPERTIES INSTALL_RPATH $ORIGIN)
+# A host links the major version's name, libTavloIOSFramework.so.1, which a compatible release replaces.
+set_target_properties(${libraries} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 set_target_properties(TavloPlatform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(tavlocore PROPERTIES EXPORT_NAME Core)
 set_target_properties(TavloWidget PROPERTIES EXPORT_NAME Widget)
@@ -31,6 +33,11 @@ install(DIRECTORY
 install(DIRECTORY Platform tavlocore TavloiOSSDK TavloUIiOSSDK DESTINATION ${headerDir}
     FILES_MATCHING PATTERN *.h REGEX "/(Internal|Qt|Resources)$" EXCLUDE)
 install(FILES Platform/Qt/HostWidget.h DESTINATION ${headerDir}/Platform/Qt)
+install(FILES ${versionHeader} DESTINATION ${headerDir}/TavloiOSSDK)
+
+# The example's catalogue and its pictures, for a host's first run.
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tavlo-example.resources/
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/Tavlo/SampleCatalogue)
 
 write_basic_package_version_file(TavloConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(EXPORT Tavlo NAMESPACE Tavlo:: FILE TavloTargets.cmake DESTINATION ${packageDir})

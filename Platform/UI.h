@@ -12,6 +12,7 @@
 #include "Platform/Modifiers/Lifecycle.h"
 #include "Platform/Modifiers/Padding.h"
 #include "Platform/Modifiers/Style.h"
+#include "Platform/Navigation/NavigationView.h"
 #include "Platform/Tree/Context.h"
 #include "Platform/Views/Arrangement.h"
 #include "Platform/Views/Button.h"

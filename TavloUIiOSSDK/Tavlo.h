@@ -87,6 +87,7 @@
 #include "TavloiOSSDK/RecipeCard/LikeButton.h"
 #include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 #include "TavloiOSSDK/RecipeDetails/SponsorDetails.h"
+#include "TavloiOSSDK/Version.h"
 #include "TavloiOSSDK/ViewModels/AnalyticsProps.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 #include "TavloiOSSDK/ViewModels/TransferBasketViewModel.h"

@@ -9,6 +9,10 @@
 #include <sstream>
 #include <thread>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 namespace tavlo {
 
 namespace {
@@ -19,13 +23,24 @@ struct Reading {
     LoadResult result;
 };
 
+/// Hands back to the system what reading has left free. The parser frees its tree in many small pieces, which the
+/// allocator would otherwise keep: a third of what a large catalogue holds.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Reading readText(std::string_view json, const std::filesystem::path& file) {
+    Reading reading;
     try {
         std::error_code ignored;
-        return {readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored))), {}};
+        reading.catalogue = readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)));
     } catch (const JsonError& error) {
-        return {nullptr, {file.string() + ": " + error.what()}};
+        reading.result = {file.string() + ": " + error.what()};
     }
+    returnFreeMemory();
+    return reading;
 }
 
 Reading readFile(const std::filesystem::path& file) {
@@ -89,8 +104,7 @@ void setAnswerDelay(platform::Seconds delay) {
 }
 
 void setAnswerDelay(std::function<platform::Seconds()> choose) {
-    runtime().setPace({});
-    runtime().setDelay(std::move(choose));
+    runtime().setPace({.delay = std::move(choose)});
 }
 
 } // namespace tavlo

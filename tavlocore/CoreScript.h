@@ -78,8 +78,8 @@ private:
 
     struct Call {
         /// Empty for a note.
-        std::string_view kind;
-        std::string text;
+        std::string_view kind{};
+        std::string text{};
     };
 
     static std::vector<TavlocoreViewModel*> allModels();

@@ -169,26 +169,26 @@ struct TavlocoreStoreLocatorButtonI18N : TavlocoreI18N {
 struct TAVLO_API TavlocoreLocalisation {
     static const TavlocoreLocalisation& shared();
 
-    TavlocoreRecipeI18N recipe;
-    TavlocoreBasketI18N basket;
-    TavlocoreItemSelectorI18N itemSelector;
-    TavlocoreCatalogI18N catalog;
-    TavlocoreFavoritesI18N favorites;
-    TavlocorePreferencesI18N preferences;
-    TavlocorePriceI18N price;
-    TavlocoreErrorI18N error;
-    TavlocoreCounterI18N counter;
-    TavlocoreMyBasketI18N myBasket;
-    TavlocoreMyMealsI18N myMeals;
-    TavlocoreMyProductsProductI18N myProductsProduct;
-    TavlocoreSponsorBannerI18N sponsorBanner;
-    TavlocoreBudgetI18N budget;
-    TavlocoreTagI18N tag;
-    TavlocoreIngredientI18N ingredient;
-    TavlocoreRecipeDetailsI18N recipeDetails;
-    TavlocoreRecipeDetailsProductI18N recipeDetailsProduct;
-    TavlocoreFiltersI18N filters;
-    TavlocoreStoreLocatorButtonI18N storeLocatorButton;
+    TavlocoreRecipeI18N recipe{};
+    TavlocoreBasketI18N basket{};
+    TavlocoreItemSelectorI18N itemSelector{};
+    TavlocoreCatalogI18N catalog{};
+    TavlocoreFavoritesI18N favorites{};
+    TavlocorePreferencesI18N preferences{};
+    TavlocorePriceI18N price{};
+    TavlocoreErrorI18N error{};
+    TavlocoreCounterI18N counter{};
+    TavlocoreMyBasketI18N myBasket{};
+    TavlocoreMyMealsI18N myMeals{};
+    TavlocoreMyProductsProductI18N myProductsProduct{};
+    TavlocoreSponsorBannerI18N sponsorBanner{};
+    TavlocoreBudgetI18N budget{};
+    TavlocoreTagI18N tag{};
+    TavlocoreIngredientI18N ingredient{};
+    TavlocoreRecipeDetailsI18N recipeDetails{};
+    TavlocoreRecipeDetailsProductI18N recipeDetailsProduct{};
+    TavlocoreFiltersI18N filters{};
+    TavlocoreStoreLocatorButtonI18N storeLocatorButton{};
 };
 
 } // namespace tavlo

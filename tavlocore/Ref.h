@@ -21,7 +21,7 @@ Ref<T> makeRef(T record) {
 /// The records that another record refers to.
 template <class T>
 struct Relation {
-    List<T> data;
+    List<T> data{};
 };
 
 } // namespace tavlo

@@ -9,7 +9,7 @@
 namespace tavlo {
 
 struct TavlocoreImage {
-    platform::PictureRef picture;
+    platform::PictureRef picture{};
 
     platform::PictureRef toUIImage() const { return picture; }
 };

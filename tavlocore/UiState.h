@@ -29,7 +29,7 @@ struct TavlocoreBasicUiStateError {
 template <class T>
 struct TavlocoreBasicUiStateSuccess {
     /// Shared, so that a state is cheap to copy whatever it carries. May be absent.
-    Ref<T> data;
+    Ref<T> data{};
 
     bool operator==(const TavlocoreBasicUiStateSuccess& other) const {
         if constexpr (std::equality_comparable<T>) {

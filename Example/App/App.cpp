@@ -42,15 +42,21 @@ const StartScreen* findStartScreen(std::string_view name) {
 }
 
 std::shared_ptr<Navigation> launch(const StartScreen& screen) {
-    const auto navigation = std::make_shared<Navigation>(std::map<Tab, PageBuilder>{
-        {Tab::recipes, catalogPage},
-        {Tab::favorites, favoritesPage},
-        {Tab::basket, basketPage},
-        {Tab::store, storePage},
+    const auto tab = [](std::string title, TavloIcons icon, PageBuilder firstPage) {
+        return TabItem{std::move(title), tavloIcon(icon).asTemplate().resizable(), std::move(firstPage)};
+    };
+    const auto navigation = std::make_shared<Navigation>(std::vector{
+        tab("Recipes", TavloIcons::chefHat, catalogPage),
+        tab("Liked", TavloIcons::heart, favoritesPage),
+        tab("Basket", TavloIcons::basket, basketPage),
+        tab("Store", TavloIcons::shop, storePage),
     });
-    navigation->select(Tab::recipes);
     screen.open(*navigation);
     return navigation;
+}
+
+View appView(std::shared_ptr<Navigation> navigation) {
+    return NavigationView{.navigation = std::move(navigation), .tint = tavloColor(TavloColor::primary)};
 }
 
 } // namespace example

@@ -9,7 +9,9 @@ const StartScreens& startScreens();
 /// Null for an unknown name.
 const StartScreen* findStartScreen(std::string_view name);
 
-/// The app's pages, opened at `screen`. The catalogue must be loaded, and the host must have its size.
+/// The app's pages, opened at `screen`. The catalogue must be loaded.
 std::shared_ptr<Navigation> launch(const StartScreen& screen);
+/// The pages in the app's colours.
+View appView(std::shared_ptr<Navigation> navigation);
 
 } // namespace example

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Example/Navigation/Navigation.h"
+#include "Example/App/Tab.h"
 #include "Platform/Foundation/Screen.h"
 #include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
 

@@ -17,6 +17,7 @@
 #include "TavloUIiOSSDK/Templates/MyBasket/TavloMyProductsProductCard.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
+#include "tavlocore/ViewModels/MyBasketViewModel.h"
 
 namespace example {
 namespace {
@@ -54,7 +55,7 @@ auto mealsParameters(const Navigator& navigator, Size cardSize, bool standsAlone
         },
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
-    return std::make_shared<MyMealsParameters>(actions, viewOptions);
+    return share<MyMealsParameters>(actions, viewOptions);
 }
 
 auto productsParameters(const Navigator& navigator) {
@@ -67,7 +68,7 @@ auto productsParameters(const Navigator& navigator) {
         .loadingProduct = TavloGeneralLoading(),
         .itemSelectorCTA = TavloMyBasketOpenItemSelectorCTA(),
     };
-    return std::make_shared<MyProductsParameters>(viewOptions, actions);
+    return share<MyProductsParameters>(viewOptions, actions);
 }
 
 CatalogRecipesListGridConfig mealsGrid() {
@@ -75,8 +76,7 @@ CatalogRecipesListGridConfig mealsGrid() {
     return {columns, {8, 6}, {0, 186}, true};
 }
 
-Page basketWith(const Navigator& navigator, const HandOver& handOver,
-    TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
+Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
     const MyBasketViewOptions viewOptions{
         .title = TavloMyMealsTitle(),
         .swapper = std::move(swapper),
@@ -84,7 +84,7 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver,
     };
     const auto gridConfig = mealsGrid();
     const MyBasket basket{
-        .myBasketParams = std::make_shared<MyBasketParameters>(MyBasketActions{.onSubmitOrder = handOver}, viewOptions),
+        .myBasketParams = MyBasketParameters(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
         .myBasketBaseViews = pageViews(),
         .myMealsParams = mealsParameters(navigator, gridConfig.recipeCardDimensions),
         .myMealsBaseViews = pageViews(ScrollingEmpty()),
@@ -93,19 +93,12 @@ Page basketWith(const Navigator& navigator, const HandOver& handOver,
         .footerHeight = footerHeight,
         .gridConfig = gridConfig,
     };
-    return {.title = "Basket", .content = ZStack(basket, handOver), .dependsOnWidth = true};
+    return {.title = "Basket", .content = basket, .dependsOnWidth = true};
 }
 
 Page basketByProductsPage(const Navigator& navigator) {
     const StartingOn<TavloMyBasketSwapper, SelectedMyBasketPage::products> swapper;
-    return basketWith(navigator, HandOver(navigator), swapper);
-}
-
-/// The basket just after a tap on its order button.
-Page orderedBasketPage(const Navigator& navigator) {
-    const HandOver handOver(navigator);
-    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handOver);
-    return basketWith(navigator, handOver);
+    return basketWith(navigator, swapper);
 }
 
 Page firstIngredientPage(const Navigator& navigator) {
@@ -119,6 +112,13 @@ Page firstIngredientPage(const Navigator& navigator) {
 void openBasket(Navigation& navigation) {
     fillSampleBasket();
     navigation.select(Tab::basket);
+}
+
+/// The basket just after a tap on its order button.
+void orderBasket(Navigation& navigation) {
+    fillSampleBasket();
+    const auto basket = navigation.select(Tab::basket);
+    TavlocoreMyBasketViewModel().transferBasketIfPossibleNavigationFunction(handsOver(basket));
 }
 
 /// The basket tab, beginning on `page`.
@@ -146,7 +146,7 @@ Page myMealsPage(const Navigator& navigator) {
 }
 
 Page basketPage(const Navigator& navigator) {
-    return basketWith(navigator, HandOver(navigator));
+    return basketWith(navigator);
 }
 
 Page replaceIngredientPage(const Navigator& navigator, const std::string& ingredientId) {
@@ -159,7 +159,7 @@ StartScreens basketScreens() {
         {"my-meals", aboveBasket(myMealsPage)},
         {"basket-products", basketStartingOn(basketByProductsPage)},
         {"item-selector", aboveBasket(firstIngredientPage)},
-        {"transfer", basketStartingOn(orderedBasketPage)},
+        {"transfer", orderBasket},
     };
 }
 

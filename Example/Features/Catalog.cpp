@@ -51,7 +51,7 @@ Page categoryCatalogPage(
     };
     const CatalogView page({
         .params = catalogParameters(navigator, Then::showResults),
-        .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(actions, templates),
+        .catalogPackageRowParams = share<CatalogPackageRowParameters>(actions, templates),
         .baseViews = pageViews(TavloCatalogEmpty()),
         .categoryId = categoryId,
         .title = title,
@@ -67,7 +67,7 @@ CatalogParameters catalogParameters(const Navigator& navigator, Then then) {
         .onFiltersTapped = [=](const Filter& filter) { navigator.push(filtersPage, filter, then); },
         .onSearchTapped = [=](const Filter& filter) { navigator.push(searchPage, filter, then); },
         .onFavoritesTapped = navigator.opens(resultsPage),
-        .onPreferencesTapped = navigator.opens(preferencesPage),
+        .onPreferencesTapped = navigator.presents(preferencesPage),
         .onLaunchMealPlanner = navigator.opens(plannerPage),
         .onMealsInBasketButtonTapped = navigator.selects(Tab::basket),
     };

@@ -53,7 +53,7 @@ View productSheet(const TavlocoreItem& product) {
 
 /// The recipes in the basket that use the product.
 View basketTag(const Navigator& navigator, const std::string& productId, Axes axis) {
-    const auto params = std::make_shared<BasketTagParameters>(
+    const auto params = share<BasketTagParameters>(
         BasketTagActions{.onShowRecipeDetails = navigator.opens(recipeDetailsPage)},
         BasketTagViewOptions{.title = TavloBasketTagItem()});
     return BasketTag(params, componentViews(), productId, axis)
@@ -66,7 +66,7 @@ Page storesPage(const Navigator& /*navigator*/) {
 }
 
 View storeLocator(const Navigator& navigator) {
-    return StoreLocatorButton(std::make_shared<StoreLocatorButtonParameters>(
+    return StoreLocatorButton(share<StoreLocatorButtonParameters>(
         StoreLocatorButtonViewOptions{.callToAction = TavloStoreLocatorButton()},
         StoreLocatorButtonActions{.changeStore = navigator.opens(storesPage)}));
 }
@@ -74,7 +74,7 @@ View storeLocator(const Navigator& navigator) {
 View suggestions(
     const Navigator& navigator, RecipeCarousel::Subject subject, TypeSafeEmpty empty = DefaultEmptyView()) {
     const auto showDetails = navigator.opens(recipeDetailsPage);
-    const auto params = std::make_shared<RecipeCarouselParameters>(
+    const auto params = share<RecipeCarouselParameters>(
         RecipeCarouselActions{.onShowRecipeDetails = showDetails, .onRecipeCallToActionTapped = showDetails},
         RecipeCarouselViewOptions{.recipeCard = TavloRecipeCard(), .recipeCardLoading = TavloRecipeCardLoading()});
     const RecipesCarouselGridConfig grid(1, {margin, 0}, cardSize(), false, false);
@@ -124,7 +124,7 @@ struct Ideas {
 };
 
 View plannerBanner(const Navigator& navigator) {
-    const auto params = std::make_shared<MealPlannerCTAParameters>(
+    const auto params = share<MealPlannerCTAParameters>(
         MealPlannerCTAActions{.onNavigateToMealPlannerForm = navigator.opens(plannerPage)},
         MealPlannerCTAViewOptions{.callToAction = TavloMealPlannerCallToAction()});
     return MealPlannerCTA{params} | padding(Edge::horizontal, margin);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Example/Navigation/Navigation.h"
+#include "Example/App/Tab.h"
 
 namespace example {
 

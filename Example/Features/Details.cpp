@@ -80,13 +80,13 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId, const 
         .onReplaceProduct = navigator.opens(replaceIngredientPage),
     };
     const RecipeDetails details{
-        .params = std::make_shared<RecipeDetailParameters>(actions, templates),
-        .productParams = std::make_shared<RecipeDetailsProductParameters>(productTemplates()),
+        .params = share<RecipeDetailParameters>(actions, templates),
+        .productParams = share<RecipeDetailsProductParameters>(productTemplates()),
         .baseViews = closableViews(navigator.closes()),
         .recipeId = recipeId,
         .isForMealPlanner = isForMealPlanner,
     };
-    return {.content = details, .hasBar = false};
+    return {.content = details | navigationBarHidden()};
 }
 
 Page cookingPage(const Navigator& navigator, const std::string& recipeId) {

@@ -37,7 +37,7 @@ Page favoritesPage(const Navigator& navigator) {
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
     const Favorites page({
-        .params = std::make_shared<FavoritesParameters>(actions, templates),
+        .params = share<FavoritesParameters>(actions, templates),
         .baseViews = pageViews(NoRecipes()),
         .gridConfig = recipesGrid(6),
     });

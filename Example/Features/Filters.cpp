@@ -17,7 +17,7 @@ Action finish(const Navigator& navigator, Then then) {
 
 auto opensOverCatalog(auto page) {
     return [page](Navigation& navigation) {
-        const auto filter = std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog);
+        const auto filter = share<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog);
         navigation.top().push(page, filter, Then::showResults);
     };
 }
@@ -33,7 +33,7 @@ Page filtersPage(const Navigator& navigator, const Filter& filter, Then then) {
         .background = TavloGeneralBackground(),
     };
     const Filters page({
-        .params = std::make_shared<FiltersParameters>(actions, templates),
+        .params = share<FiltersParameters>(actions, templates),
         .filterInstance = filter,
         .difficultyText = "Difficulty",
         .costText = "Cost",
@@ -46,7 +46,7 @@ Page searchPage(const Navigator& navigator, const Filter& filter, Then then) {
     const CatalogSearchActions actions{.onApplied = finish(navigator, then)};
     const CatalogSearchViewOptions templates{.search = TavloGeneralSearch{.hasButton = true}};
     const CatalogSearch page({
-        .params = std::make_shared<CatalogSearchParameters>(actions, templates),
+        .params = share<CatalogSearchParameters>(actions, templates),
         .baseViews = pageViews(),
         .filterInstance = filter,
     });

@@ -6,7 +6,7 @@
 namespace example {
 
 /// A listing's own filter, which these pages edit.
-using Filter = std::shared_ptr<TavlocoreFilterInstance>;
+using Filter = Shared<TavlocoreFilterInstance>;
 
 /// What follows the filters or the search: a listing is returned to, while the catalog has none to show.
 enum class Then {

@@ -1,51 +1,58 @@
 #include "Example/Features/HandOver.h"
 
 #include "TavloUIiOSSDK/Templates/MyBasket/TransferBasketViews.h"
+#include "TavloiOSSDK/ViewModels/TransferBasketViewModel.h"
+#include "tavlocore/ViewModels/StoreLocatorButtonViewModel.h"
 
 namespace example {
 namespace {
 
 Page checkoutPage(const Navigator& navigator, const Url& url) {
-    return {"Checkout", TransferBasketWebviewView().content({.url = url, .onDismiss = navigator.closes()})};
+    const auto page = TransferBasketWebviewView().content({.url = url, .onDismiss = navigator.dismisses()});
+    return {.content = page, .coversWindow = true};
+}
+
+/// The question, then a wait for the core. A wait that the shopper dismisses takes the page away, and with it the
+/// late answer's way to the checkout.
+struct Question {
+    Navigator navigator;
+    std::shared_ptr<TransferBasketViewModel> model;
+
+    View body(Context& context) const {
+        const auto isWaiting = context.state(false);
+        const auto proceed = [isWaiting, navigator = navigator, model = model] {
+            isWaiting.set(true);
+            model->reloadBasket([navigator, url = model->transferBasketUrl.get()](TavlocoreBasketStatus status) {
+                // A basket that has changed since is no longer the one that the address tells of.
+                if (status == TavlocoreBasketStatus::transferring) return navigator.replace(checkoutPage, url);
+                navigator.dismiss();
+            });
+        };
+        const auto abort = [navigator = navigator, model = model] {
+            model->abordBasket([navigator](const auto&) { navigator.dismiss(); });
+        };
+        const auto& retailer = model->retailerName.get();
+        return when(isWaiting.get(),
+            TransferBasketLoadingView().content({retailer, navigator.dismisses()}),
+            TransferBasketAbortOrContinueView().content({retailer, proceed, abort}) | onEscape(abort));
+    }
+};
+
+Page questionPage(const Navigator& navigator, const Url& url, const std::string& retailer) {
+    const Question question{navigator, std::make_shared<TransferBasketViewModel>(url, retailer)};
+    return {.content = question, .coversWindow = true};
 }
 
 } // namespace
 
-void HandOver::operator()(const std::string& address) const {
-    const auto store = store_->state.latest();
-    const auto retailerName = store && store->posName ? *store->posName : "";
-    if (const auto url = Url::parse(address))
-        step_.set({.model = std::make_shared<TransferBasketViewModel>(*url, retailerName)});
-}
-
-void HandOver::proceed() const {
-    const auto model = step_.get().model;
-    if (!model) return;
-    step_.set({.model = model, .isWaiting = true});
-    const auto* asked = model.get();
-    model->reloadBasket([self = *this, asked, url = model->transferBasketUrl.get()](TavlocoreBasketStatus status) {
-        // The shopper may have dismissed the wait in the meantime.
-        if (self.step_.get().model.get() != asked) return;
-        self.step_.set({});
-        // A basket that has changed since is no longer the one that the address tells of.
-        if (status == TavlocoreBasketStatus::transferring) self.navigator_.push(checkoutPage, url);
-    });
-}
-
-void HandOver::abort() const {
-    if (const auto model = step_.get().model) model->abordBasket([step = step_](const auto&) { step.set({}); });
-}
-
-View HandOver::body() const {
-    const auto step = step_.get();
-    if (!step.model) return EmptyView();
-
-    const auto& retailerName = step.model->retailerName.get();
-    const auto onContinue = std::bind_front(&HandOver::proceed, *this);
-    const auto onAbort = std::bind_front(&HandOver::abort, *this);
-    return when(step.isWaiting,
-        TransferBasketLoadingView().content({retailerName, [step = step_] { step.set({}); }}),
-        TransferBasketAbortOrContinueView().content({retailerName, onContinue, onAbort}) | onEscape(onAbort));
+std::function<void(const std::string& address)> handsOver(const Navigator& navigator) {
+    // Names the retailer as the loaded catalogue does.
+    const auto store = std::make_shared<TavlocoreStoreLocatorButtonViewModel>();
+    return [navigator, store](const std::string& address) {
+        const auto state = store->state.latest();
+        const std::string retailer = state && state->posName ? *state->posName : "";
+        if (const auto url = Url::parse(address)) navigator.present(questionPage, *url, retailer);
+    };
 }
 
 } // namespace example

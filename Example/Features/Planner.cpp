@@ -40,7 +40,7 @@ Page pickerPage(const Navigator& navigator, std::int64_t slotIndex) {
         .recipeCardLoading = TavloRecipeCardLoading(),
     };
     const MealPlannerRecipePicker picker({
-        .params = std::make_shared<MealPlannerRecipePickerParameters>(actions, viewOptions),
+        .params = share<MealPlannerRecipePickerParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
         .gridConfig = recipesGrid(),
         .indexOfReplacedRecipe = slotIndex,
@@ -66,7 +66,7 @@ Page planPage(const Navigator& navigator) {
         .emptyResults = TavloMealPlannerResultsEmpty(),
     };
     const MealPlannerResults results{
-        .params = std::make_shared<MealPlannerResultsParameters>(actions, viewOptions),
+        .params = share<MealPlannerResultsParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
         .gridConfig = {.spacing = {0, 4}, .recipeCardDimensions = {width, 175}, .heightOfFooter = footerHeight},
     };
@@ -103,7 +103,7 @@ Page plannerPage(const Navigator& navigator) {
     };
     const MealPlannerFormViewOptions viewOptions{.form = TavloMealPlannerForm()};
     const MealPlannerForm form{
-        .params = std::make_shared<MealPlannerFormParameters>(actions, viewOptions),
+        .params = share<MealPlannerFormParameters>(actions, viewOptions),
         .baseViews = plannerViews(),
     };
     const auto title = Localization::myBudget().myBudget().localised();

@@ -18,14 +18,14 @@ namespace example {
 namespace {
 
 Page recapPage(const Navigator& navigator) {
-    const auto params = std::make_shared<MealPlannerRecapParameters>(
+    const auto params = share<MealPlannerRecapParameters>(
         MealPlannerRecapActions{.onNavigateAwayFromMealPlanner = navigator.selects(Tab::recipes)},
         MealPlannerRecapViewOptions{.success = TavloMealPlannerRecap(), .background = TavloGeneralBackground()});
     return {.title = "All set", .content = MealPlannerRecap{params} | frame({.maxWidth = columnWidth})};
 }
 
-std::shared_ptr<BasketRecipeParameters> recipeRows(const Navigator& navigator) {
-    return std::make_shared<BasketRecipeParameters>(
+Shared<BasketRecipeParameters> recipeRows(const Navigator& navigator) {
+    return share<BasketRecipeParameters>(
         BasketRecipeActions{
             .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
             .onReplaceProduct = navigator.opens(replaceIngredientPage),
@@ -56,7 +56,7 @@ void openRecap(Navigation& navigation) {
 } // namespace
 
 Page plannerBasketPage(const Navigator& navigator) {
-    const auto params = std::make_shared<MealPlannerBasketParameters>(
+    const auto params = share<MealPlannerBasketParameters>(
         MealPlannerBasketActions{
             .onNavigateToRecap = navigator.opens(recapPage),
             .onNavigateToBasket = navigator.selects(Tab::basket),

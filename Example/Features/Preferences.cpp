@@ -48,7 +48,7 @@ struct EquipmentList {
 };
 
 Page ingredientSearchPage(const Navigator& navigator) {
-    const auto params = std::make_shared<PreferencesSearchParameters>(
+    const auto params = share<PreferencesSearchParameters>(
         PreferencesSearchActions{.onClosed = navigator.closes()},
         PreferencesSearchViewOptions{.search = IngredientField(), .tagButton = TavloPreferencesSearchTag()});
     // The page does not scroll: on a small screen it must overflow at the bottom, and keep its field in sight.
@@ -60,7 +60,7 @@ Page ingredientSearchPage(const Navigator& navigator) {
 } // namespace
 
 Page preferencesPage(const Navigator& navigator) {
-    const auto params = std::make_shared<PreferencesParameters>(
+    const auto params = share<PreferencesParameters>(
         PreferencesActions{.onClosed = navigator.closes(), .onGoToSearch = navigator.opens(ingredientSearchPage)},
         PreferencesViewOptions{
             .guestSection = TavloPreferencesGuest(),
@@ -73,7 +73,7 @@ Page preferencesPage(const Navigator& navigator) {
 }
 
 StartScreens preferencesScreens() {
-    const auto openPreferences = [](Navigation& navigation) { navigation.top().push(preferencesPage); };
+    const auto openPreferences = [](Navigation& navigation) { navigation.top().present(preferencesPage); };
     const auto openSearch = [=](Navigation& navigation) {
         openPreferences(navigation);
         navigation.top().push(ingredientSearchPage);

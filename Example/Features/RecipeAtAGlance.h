@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Example/Navigation/Navigation.h"
+#include "Example/App/Tab.h"
 #include "tavlocore/Records/Recipe.h"
 
 namespace example {

@@ -29,7 +29,7 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
     const auto params = catalogParameters(navigator, Then::goBack);
     const CatalogResults page({
         .params = params,
-        .recipesListParams = std::make_shared<CatalogRecipesListParameters>(actions, templates),
+        .recipesListParams = share<CatalogRecipesListParameters>(actions, templates),
         .baseViews = pageViews(),
         .categoryId = id,
         .title = title,

@@ -1,7 +1,6 @@
 #include "Example/Program/Window.h"
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Platform/Qt/HostWidget.h"
 #include "tavlocore/Core.h"
 
@@ -37,7 +36,6 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 int runInWindow(
     const StartScreen& screen, Size size, const std::filesystem::path& catalogue, const tavlo::AnswerPace& pace) {
     // The catalog shows that it is loading meanwhile; the other screens need the catalogue to open on.
-    Screen::main().size = size;
     tavlo::setAnswerPace(pace);
     const auto navigation = launch(startScreens().front());
     loadCatalogueInBackground(catalogue, [&screen, navigation](const LoadResult& loaded) {
@@ -60,11 +58,11 @@ int runInWindow(
     // Qt's video decoder and its web engine would print their every step.
     QLoggingCategory::setFilterRules("default.debug=false\nqt.webenginecontext.info=false");
 
-    HostWidget window;
+    // The pages are built as they come on screen, in a window that has its size by then.
+    HostWidget window(appView(navigation));
     window.setWindowTitle("Tavlo");
     window.resize(int(size.width), int(size.height));
     window.show();
-    window.setContent(NavigationView{navigation});
     return QApplication::exec();
 }
 

@@ -1,5 +1,4 @@
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Example/Program/Options.h"
 #include "Example/Program/Window.h"
 #include "Platform/Foundation/Bundle.h"
@@ -32,7 +31,7 @@ constexpr Seconds longestWait{120};
 void writeScreenshot(const StartScreen& screen, const Options& options, const std::filesystem::path& file) {
     OffscreenHost host({}, {.size = options.size, .scale = 2});
     setAnswerPace(paceOf(options));
-    host.show(NavigationView{launch(screen)});
+    host.show(appView(launch(screen)));
     if (options.screenshotTime) {
         host.advance(*options.screenshotTime);
     } else {

@@ -26,10 +26,10 @@ View catalog() {
     const CatalogPackageRowActions actions{.onShowRecipeDetails = [](const auto& id) { std::cout << id << std::endl; }};
     return CatalogView({
         .params = CatalogParameters({}, page),
-        .catalogPackageRowParams = std::make_shared<CatalogPackageRowParameters>(actions, rows),
+        .catalogPackageRowParams = CatalogPackageRowParameters(actions, rows),
         .baseViews = {TavloGeneralLoading(), TavloGeneralEmpty(), TavloGeneralBackground()},
         .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
-        .viewConfig = {.minimumToolbarHeight = 52, .maximumToolbarHeight = 176},
+        .viewConfig = {.mealsInBasketButtonAlignment = bottom, .minimumToolbarHeight = 52, .maximumToolbarHeight = 176},
     });
 }
 

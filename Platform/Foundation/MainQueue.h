@@ -65,7 +65,7 @@ public:
 
 private:
     struct Entry {
-        std::uint64_t serial;
+        std::uint64_t serial{};
         WorkItem work;
     };
 

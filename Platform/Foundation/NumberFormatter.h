@@ -14,9 +14,9 @@ struct PLATFORM_API NumberFormatter {
 
     Style style = Style::plain;
     int maximumFractionDigits = 0;
-    std::string currencyCode;
+    std::string currencyCode{};
     /// A pattern such as "#,##0.00 ¤" for values that are not negative; empty for the locale's own.
-    std::string positiveFormat;
+    std::string positiveFormat{};
 
     /// Absent for a value that is not finite.
     std::optional<std::string> string(double value) const;

@@ -11,7 +11,7 @@ struct Font {
     double size = 17;
     FontWeight weight = FontWeight::regular;
     /// An installed family; empty for the system font.
-    std::string family;
+    std::string family{};
 
     static Font system(double size, FontWeight weight = FontWeight::regular) { return {size, weight, {}}; }
 

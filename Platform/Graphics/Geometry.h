@@ -65,8 +65,8 @@ struct EdgeInsets {
 };
 
 struct Rect {
-    Point origin;
-    Size size;
+    Point origin{};
+    Size size{};
 
     constexpr double minX() const { return origin.x; }
     constexpr double minY() const { return origin.y; }

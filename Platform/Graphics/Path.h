@@ -13,7 +13,7 @@ using CornerRadii = std::array<double, 4>;
 /// An outline: a rectangle with continuously rounded corners, which become circular where they meet.
 /// It starts at the middle of its right side and runs clockwise.
 struct PLATFORM_API Path {
-    Rect rect;
+    Rect rect{};
     CornerRadii radii{};
 
     /// The radius is limited to half the shorter side.

@@ -18,6 +18,8 @@ PictureRef Picture::systemSymbol(std::string_view name) {
                <circle stroke="none" cx="4.9" cy="14.7" r="1.3"/>)"),
         drawSymbol("xmark", "14 14", R"(<path d="M1 1L13 13M13 1L1 13"/>)"),
         drawSymbol(
+            "chevron.backward", "10 18", R"(<path fill="none" stroke-linejoin="round" d="M8.5 1.5L1.5 9L8.5 16.5"/>)"),
+        drawSymbol(
             "exclamationmark", "3 16", R"(<path d="M1.5 1V10.6"/><circle stroke="none" cx="1.5" cy="14.6" r="1.4"/>)"),
     };
     for (const auto& symbol : symbols) {

@@ -23,7 +23,7 @@ constexpr Angle degrees(double value) {
 /// A move, a turn and a uniform scaling: the x axis lands on `xAxis`, the origin on `origin`.
 struct Transform {
     Point xAxis{1, 0};
-    Point origin;
+    Point origin{};
 
     static Transform translation(Point distance) { return {.origin = distance}; }
 

@@ -13,7 +13,7 @@ class Box;
 struct OffscreenOptions {
     Size size{390, 844};
     double scale = 1;
-    EdgeInsets safeArea;
+    EdgeInsets safeArea{};
     /// How long to wait, in real time, for pictures that are on their way.
     std::chrono::milliseconds pictureWait{20'000};
 };

@@ -30,10 +30,10 @@ struct Query {
         return query;
     }
 
-    std::string pattern;
-    Kind kind;
+    std::string pattern{};
+    Kind kind{};
     std::size_t index = 0;
-    std::shared_ptr<const Query> anchor;
+    std::shared_ptr<const Query> anchor{};
 };
 
 inline Query textContaining(std::string part) {

@@ -11,12 +11,12 @@ namespace platform {
 /// A fixed length is taken whatever is offered. Between bounds, the content is offered what the frame is offered,
 /// clamped; the frame grows to that under a maximum, shrinks to it over a minimum, and else takes its content's length.
 struct FrameOptions {
-    std::optional<double> width;
-    std::optional<double> height;
-    std::optional<double> minWidth;
-    std::optional<double> maxWidth;
-    std::optional<double> minHeight;
-    std::optional<double> maxHeight;
+    std::optional<double> width{};
+    std::optional<double> height{};
+    std::optional<double> minWidth{};
+    std::optional<double> maxWidth{};
+    std::optional<double> minHeight{};
+    std::optional<double> maxHeight{};
     Alignment alignment = center;
 };
 

@@ -23,7 +23,7 @@ public:
     static Binding variable(T initial) {
         struct Cell {
             T value;
-            Source source;
+            Source source{};
         };
         const auto cell = std::make_shared<Cell>(Cell{std::move(initial), {}});
         const auto getter = [cell] {
@@ -66,8 +66,8 @@ public:
 
 private:
     struct Access {
-        std::function<T()> get;
-        std::function<void(T)> set;
+        std::function<T()> get{};
+        std::function<void(T)> set{};
     };
 
     std::shared_ptr<const Access> access_;

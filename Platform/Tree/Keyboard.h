@@ -18,11 +18,11 @@ struct KeyModifiers {
 
 /// What an input method asks about the text that is being edited. Offsets are in bytes.
 struct TextInputState {
-    std::string text;
+    std::string text{};
     std::size_t caret = 0;
     std::size_t anchor = 0;
     /// In the window.
-    Rect caretFrame;
+    Rect caretFrame{};
     bool takesDigitsOnly = false;
 };
 

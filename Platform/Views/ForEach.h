@@ -33,9 +33,9 @@ public:
 
 private:
     struct Items {
-        std::size_t count;
-        std::function<Key(std::size_t)> key;
-        std::function<View(std::size_t)> row;
+        std::size_t count{};
+        std::function<Key(std::size_t)> key{};
+        std::function<View(std::size_t)> row{};
     };
 
     std::shared_ptr<const Items> items_;

@@ -7,8 +7,8 @@ namespace platform {
 
 /// Fills what it is offered, from one colour at `startPoint` to another at `endPoint`.
 struct PLATFORM_API LinearGradient {
-    Color from;
-    Color to;
+    Color from{};
+    Color to{};
     Alignment startPoint = top;
     Alignment endPoint = bottom;
 

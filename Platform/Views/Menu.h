@@ -8,8 +8,8 @@
 namespace platform {
 
 struct MenuItem {
-    std::string title;
-    Action action;
+    std::string title{};
+    Action action{};
 };
 
 /// A tap on `label` opens a list of the items beside it. A tap gesture around the menu gets that tap too.

@@ -9,7 +9,7 @@ namespace platform {
 
 struct ProgressViewStyleConfiguration {
     /// From 0 to 1; absent unless the total is positive.
-    std::optional<double> fractionCompleted;
+    std::optional<double> fractionCompleted{};
 };
 
 /// How far `value` has come towards `total`, drawn by a style: any value with `View makeBody(configuration) const`.

@@ -10,7 +10,7 @@ struct ScrollOptions {
     Axes axes = Axes::vertical;
     bool showsIndicators = true;
     /// When given, pulling the content down from its top and letting go calls it.
-    Action onRefresh;
+    Action onRefresh{};
 };
 
 /// Takes what it is offered along its axes, and its content's size across. Several children stand in a column.

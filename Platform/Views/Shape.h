@@ -32,7 +32,7 @@ public:
     View body() const;
 
 private:
-    std::function<Path(const Rect&)> path_;
+    std::function<Path(const Rect&)> path_{};
     Trim trim_;
 };
 

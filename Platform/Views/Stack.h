@@ -12,7 +12,7 @@ inline constexpr double defaultSpacing = 8;
 struct StackOptions {
     Alignment alignment = center;
     /// When absent, the default spacing, except beside a spacer, whose minimum stands for it. A `ZStack` has none.
-    std::optional<double> spacing;
+    std::optional<double> spacing{};
 
     bool operator==(const StackOptions&) const = default;
 };

@@ -19,9 +19,9 @@ struct TAVLO_API TavloCounterView {
     bool isLoading = false;
     bool isDisable = false;
     /// Inclusive. They apply only when both are given.
-    std::optional<std::int64_t> minValue;
-    std::optional<std::int64_t> maxValue;
-    std::function<void(std::int64_t)> onCounterChanged;
+    std::optional<std::int64_t> minValue{};
+    std::optional<std::int64_t> maxValue{};
+    std::function<void(std::int64_t)> onCounterChanged{};
 
     View body(Context& context) const;
 };
@@ -33,13 +33,13 @@ struct TAVLO_API TavloGuestCounter {
     bool isLoading = false;
     bool isDisable = false;
     /// Inclusive. They apply only when both are given.
-    std::optional<std::int64_t> minValue;
-    std::optional<std::int64_t> maxValue;
+    std::optional<std::int64_t> minValue{};
+    std::optional<std::int64_t> maxValue{};
     Color buttonColor = Color::primary;
     bool withBorder = false;
     Color borderColor = Color::primary;
     double cornerRadius = 0;
-    std::function<void(std::int64_t)> onCounterChanged;
+    std::function<void(std::int64_t)> onCounterChanged{};
 
     View body() const;
 };

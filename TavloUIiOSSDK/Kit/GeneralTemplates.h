@@ -30,7 +30,7 @@ struct TavloGeneralBackground : DefaultBackgroundView {};
 
 /// The progress ring, `size` points across.
 struct TAVLO_API DefaultLoadingView {
-    double size;
+    double size{};
 
     View content(const BaseLoadingParameters& params) const;
 };

@@ -14,7 +14,7 @@ struct TAVLO_API TavloSponsoredTag {
 
 /// A product's pack size.
 struct TAVLO_API IngredientUnitBubble {
-    std::string capacity;
+    std::string capacity{};
 
     View body() const;
 };

@@ -10,7 +10,7 @@ namespace tavlo::ui {
 
 /// A message on a coloured banner.
 struct TAVLO_API TavloNoSearchResults {
-    std::string message;
+    std::string message{};
 
     View body() const;
 };

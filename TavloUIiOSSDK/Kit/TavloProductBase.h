@@ -41,7 +41,7 @@ struct TAVLO_API TavloProductBase {
         std::int64_t productQuantity = 0;
         /// Disables the buttons, and shows progress in place of the quantity.
         bool isLocked = false;
-        std::function<void(std::int64_t)> updateQuantity;
+        std::function<void(std::int64_t)> updateQuantity{};
 
         View body() const;
     };

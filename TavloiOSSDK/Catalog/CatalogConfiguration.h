@@ -9,15 +9,15 @@ namespace tavlo {
 
 struct CatalogActions {
     /// Takes the page's filter, for `Filters`.
-    std::function<void(const std::shared_ptr<TavlocoreFilterInstance>&)> onFiltersTapped;
+    Callback<void(const Shared<TavlocoreFilterInstance>&)> onFiltersTapped{};
     /// Takes the page's filter, for `CatalogSearch`.
-    std::function<void(const std::shared_ptr<TavlocoreFilterInstance>&)> onSearchTapped;
+    Callback<void(const Shared<TavlocoreFilterInstance>&)> onSearchTapped{};
     /// The filter has been turned to the favourites, so a results page opened now lists them.
-    Action onFavoritesTapped;
-    Action onPreferencesTapped;
+    Callback<void()> onFavoritesTapped{};
+    Callback<void()> onPreferencesTapped{};
     /// Without it the catalog shows no planner banner.
-    Action onLaunchMealPlanner;
-    Action onMealsInBasketButtonTapped;
+    Callback<void()> onLaunchMealPlanner{};
+    Callback<void()> onMealsInBasketButtonTapped{};
 };
 
 /// What the catalog page and the results page share. Each page keeps a copy.
@@ -25,13 +25,13 @@ struct CatalogParametersProtocol {
     TypeSafeCatalogToolbar catalogToolbar;
     TypeSafeCatalogToolbar resultsToolbar;
     TypeSafeMealPlannerCTA mealPlannerCTA;
-    std::shared_ptr<MealsInBasketButtonParametersProtocol> mealsInBasketButton;
-    CatalogActions actions;
+    Shared<MealsInBasketButtonParametersProtocol> mealsInBasketButton;
+    CatalogActions actions{};
 };
 
 struct CatalogViewConfig {
     /// Where the button floats over the list.
-    Alignment mealsInBasketButtonAlignment;
+    Alignment mealsInBasketButtonAlignment{};
     double minimumToolbarHeight = 0;
     /// The height before any scrolling.
     double maximumToolbarHeight = 0;

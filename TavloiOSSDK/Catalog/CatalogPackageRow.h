@@ -8,9 +8,9 @@
 namespace tavlo {
 
 struct CatalogPackageCTAParameters {
-    std::string title;
-    std::optional<std::string> subtitle;
-    Action onSeeAllRecipes;
+    std::string title{};
+    std::optional<std::string> subtitle{};
+    Action onSeeAllRecipes{};
 };
 template <class T>
 concept CatalogPackageCTAProtocol = Template<T, CatalogPackageCTAParameters>;
@@ -18,11 +18,11 @@ using TypeSafeCatalogPackageCTA = Slot<CatalogPackageCTAParameters>;
 
 struct CatalogPackageRowActions {
     /// Never called: seeing all of a package goes to `onOpenRecipePackage`.
-    std::function<void(const std::string&, const std::string&)> onSeeAllRecipes;
-    std::function<void(const std::string& id, const std::string& title, const std::optional<std::string>& subtitle)>
-        onOpenRecipePackage;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
-    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+    Callback<void(const std::string&, const std::string&)> onSeeAllRecipes{};
+    Callback<void(const std::string& id, const std::string& title, const std::optional<std::string>& subtitle)>
+        onOpenRecipePackage{};
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
+    Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
 struct CatalogPackageRowParametersProtocol {
@@ -30,17 +30,17 @@ struct CatalogPackageRowParametersProtocol {
     TypeSafeCatalogPackageCTA callToAction;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
-    CatalogPackageRowActions actions;
+    CatalogPackageRowActions actions{};
 };
 
 /// A package's header, above a line of its recipes that scrolls sideways.
 struct TAVLO_API CatalogPackageRow {
-    std::shared_ptr<const CatalogPackageRowParametersProtocol> params;
+    Shared<const CatalogPackageRowParametersProtocol> params;
     /// Only its card size counts.
     CatalogRecipesListGridConfig gridConfig;
     CatalogPackage package;
     /// Called before the host is asked to open the package.
-    Action setCurrentPackage;
+    Action setCurrentPackage{};
 
     View body() const;
 };

@@ -7,10 +7,10 @@
 namespace tavlo {
 
 struct CatalogRecipesListActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
     /// The no-results template offers a way back to the recipes.
-    Action onNoResultsRedirect;
-    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+    Callback<void()> onNoResultsRedirect{};
+    Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
 /// The grid of a results page.
@@ -21,7 +21,7 @@ struct CatalogRecipesListParametersProtocol {
     TypeSafeCatalogRecipesListNoResults noResults;
     /// In place of the grid at first, and below it while a further page is on its way.
     TypeSafeLoading loading;
-    CatalogRecipesListActions actions;
+    CatalogRecipesListActions actions{};
 };
 
 } // namespace tavlo

@@ -9,10 +9,10 @@ namespace tavlo {
 /// How a page lays out its recipe cards.
 struct TAVLO_API CatalogRecipesListGridConfig {
     /// Below 1 a grid shows no card.
-    std::int64_t numberOfColumns;
+    std::int64_t numberOfColumns{};
     /// The insets of every card: `width` on its left and on its right, `height` above and below it.
-    Size spacing;
-    Size recipeCardDimensions;
+    Size spacing{};
+    Size recipeCardDimensions{};
 
     /// With `recipeCardFillMaxWidth` the columns share the width that the screen has now, in whole points. The given
     /// width stands where there is no column, or the spacing is not a finite number.

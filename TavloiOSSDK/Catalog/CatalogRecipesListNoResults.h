@@ -9,8 +9,8 @@ struct CatalogRecipesListNoResultsParameters {
     /// What the list was meant to show.
     TavlocoreCatalogContent catalogContent = TavlocoreCatalogContent::categoriesList;
     /// Empty when no word was searched for.
-    std::string searchText;
-    Action onNoResultsRedirect;
+    std::string searchText{};
+    Action onNoResultsRedirect{};
 };
 template <class T>
 concept CatalogRecipesListNoResultsProtocol = Template<T, CatalogRecipesListNoResultsParameters>;

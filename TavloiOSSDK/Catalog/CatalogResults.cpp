@@ -9,9 +9,9 @@ namespace tavlo {
 
 CatalogResults::CatalogResults(Arguments arguments)
     : arguments_(std::move(arguments))
-    , filterInstance_(std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog))
+    , filterInstance_(share<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog))
     , catalogViewModel_(makeCatalogModel(arguments_.categoryId, arguments_.title, arguments_.categorySubtitle))
-    , recipePageViewModel_(std::make_shared<RecipePageVM>(filterInstance_, arguments_.categoryId)) {}
+    , recipePageViewModel_(std::make_shared<RecipePageVM>(filterInstance_.pointer(), arguments_.categoryId)) {}
 
 View CatalogResults::body(Context& context) const {
     const auto openedPreferences = context.state(false);

@@ -16,17 +16,17 @@ class TAVLO_API CatalogResults {
 public:
     struct Arguments {
         CatalogParametersProtocol params;
-        std::shared_ptr<const CatalogRecipesListParametersProtocol> recipesListParams;
+        Shared<const CatalogRecipesListParametersProtocol> recipesListParams;
         BaseViewsProtocol baseViews;
         /// Narrows the filter to a category.
-        std::optional<std::string> categoryId;
+        std::optional<std::string> categoryId{};
         /// Of that category. Without it the page is titled like a search.
-        std::optional<std::string> title;
-        std::optional<std::string> categorySubtitle;
+        std::optional<std::string> title{};
+        std::optional<std::string> categorySubtitle{};
         bool usesPreferences = false;
         bool showMealsInBasketButton = false;
         CatalogRecipesListGridConfig gridConfig;
-        CatalogViewConfig viewConfig;
+        CatalogViewConfig viewConfig{};
         /// Only handed to the toolbar template: the filter decides whether the favourites are listed.
         bool isFavorite = false;
     };
@@ -43,7 +43,7 @@ private:
     View loadedContent(const Binding<double>& currentHeaderHeight) const;
 
     Arguments arguments_;
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance_;
+    Shared<TavlocoreFilterInstance> filterInstance_;
     std::shared_ptr<CatalogVM> catalogViewModel_;
     std::shared_ptr<RecipePageVM> recipePageViewModel_;
 };

@@ -7,7 +7,7 @@ namespace tavlo {
 
 CatalogSearch::CatalogSearch(Arguments arguments)
     : arguments_(std::move(arguments))
-    , filtersViewModel_(std::make_shared<FiltersVM>(arguments_.filterInstance)) {}
+    , filtersViewModel_(std::make_shared<FiltersVM>(arguments_.filterInstance.pointer())) {}
 
 View CatalogSearch::body(Context& context) const {
     const auto searchString = context.state(std::string());

@@ -9,12 +9,12 @@ class FiltersVM;
 
 struct CatalogSearchActions {
     /// Called once the filter has been applied.
-    Action onApplied;
+    Callback<void()> onApplied{};
 };
 
 struct CatalogSearchParametersProtocol {
     TypeSafeSearch search;
-    CatalogSearchActions actions;
+    CatalogSearchActions actions{};
 };
 
 /// The page that types a word search into a listing's filter. Its field starts empty, and every edit goes to the
@@ -22,11 +22,11 @@ struct CatalogSearchParametersProtocol {
 class TAVLO_API CatalogSearch {
 public:
     struct Arguments {
-        std::shared_ptr<const CatalogSearchParametersProtocol> params;
+        Shared<const CatalogSearchParametersProtocol> params;
         /// Only the background is drawn.
         BaseViewsProtocol baseViews;
         /// Of the listing that opened the page.
-        std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+        Shared<TavlocoreFilterInstance> filterInstance;
     };
 
     explicit CatalogSearch(Arguments arguments);

@@ -14,17 +14,17 @@ struct CatalogToolbarParameters {
     bool usesPreferences = false;
     /// As the host gave it to the results page.
     bool isFavorite = false;
-    std::string title;
-    std::optional<std::string> subtitle;
+    std::string title{};
+    std::optional<std::string> subtitle{};
     /// The maximum height less the scrolled distance; it keeps to neither bound. It changes at every frame of a
     /// scroll, and rebuilds the view that reads it.
     Binding<double> currentElementHeight;
     double minimumHeight = 0;
     double maximumHeight = 0;
-    Action onFiltersTapped;
-    Action onSearchTapped;
-    Action onFavoritesTapped;
-    Action onPreferencesTapped;
+    Action onFiltersTapped{};
+    Action onSearchTapped{};
+    Action onFavoritesTapped{};
+    Action onPreferencesTapped{};
 };
 template <class T>
 concept CatalogToolbarProtocol = Template<T, CatalogToolbarParameters>;

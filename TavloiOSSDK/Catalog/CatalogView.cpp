@@ -25,7 +25,7 @@ View safeAreaStrip(const GeometryProxy& list) {
 
 CatalogView::CatalogView(Arguments arguments)
     : arguments_(std::move(arguments))
-    , filterInstance_(std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog))
+    , filterInstance_(share<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog))
     , catalogViewModel_(makeCatalogModel(arguments_.categoryId, arguments_.title, std::nullopt)) {}
 
 View CatalogView::body(Context& context) const {

@@ -14,14 +14,14 @@ class TAVLO_API CatalogView {
 public:
     struct Arguments {
         CatalogParametersProtocol params;
-        std::shared_ptr<const CatalogPackageRowParametersProtocol> catalogPackageRowParams;
+        Shared<const CatalogPackageRowParametersProtocol> catalogPackageRowParams;
         BaseViewsProtocol baseViews;
         /// Together with `title`, a category to tell the core of at once.
-        std::optional<std::string> categoryId;
-        std::optional<std::string> title;
+        std::optional<std::string> categoryId{};
+        std::optional<std::string> title{};
         bool usesPreferences = false;
         CatalogRecipesListGridConfig gridConfig;
-        CatalogViewConfig viewConfig;
+        CatalogViewConfig viewConfig{};
     };
 
     explicit CatalogView(Arguments arguments);
@@ -33,7 +33,7 @@ private:
     View packageList() const;
 
     Arguments arguments_;
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance_;
+    Shared<TavlocoreFilterInstance> filterInstance_;
     std::shared_ptr<CatalogVM> catalogViewModel_;
 };
 

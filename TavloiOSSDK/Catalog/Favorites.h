@@ -9,24 +9,24 @@ namespace tavlo {
 class FavoritesVM;
 
 struct FavoritesActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
     /// Handed to the empty template.
-    Action onNoResultsRedirect;
-    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+    Callback<void()> onNoResultsRedirect{};
+    Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
 struct FavoritesParametersProtocol {
     TypeSafeBaseTitle title;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
-    FavoritesActions actions;
+    FavoritesActions actions{};
 };
 
 /// The recipes that the shopper has liked, in a grid. A new value brings a new model.
 class TAVLO_API Favorites {
 public:
     struct Arguments {
-        std::shared_ptr<const FavoritesParametersProtocol> params;
+        Shared<const FavoritesParametersProtocol> params;
         BaseViewsProtocol baseViews;
         CatalogRecipesListGridConfig gridConfig;
     };

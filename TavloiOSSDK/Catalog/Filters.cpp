@@ -19,7 +19,7 @@ auto togglesOption(std::shared_ptr<TavlocoreFilterViewModel> filter) {
 
 Filters::Filters(Arguments arguments)
     : arguments_(std::move(arguments))
-    , filterViewModel_(std::make_shared<FiltersVM>(arguments_.filterInstance)) {}
+    , filterViewModel_(std::make_shared<FiltersVM>(arguments_.filterInstance.pointer())) {}
 
 View Filters::body(Context& context) const {
     const auto difficultyExpanded = context.state(true);

@@ -8,9 +8,9 @@ namespace tavlo {
 class FiltersVM;
 
 struct FiltersActions {
-    Action onClosed;
+    Callback<void()> onClosed{};
     /// The shopper is done. Each option took effect when it was tapped.
-    Action onApplied;
+    Callback<void()> onApplied{};
 };
 
 struct FiltersParametersProtocol {
@@ -18,20 +18,20 @@ struct FiltersParametersProtocol {
     TypeSafeFiltersSection section;
     TypeSafeFiltersCTA callToAction;
     TypeSafeBackground background;
-    FiltersActions actions;
+    FiltersActions actions{};
 };
 
 /// The page that narrows a listing by time, difficulty and cost.
 class TAVLO_API Filters {
 public:
     struct Arguments {
-        std::shared_ptr<const FiltersParametersProtocol> params;
+        Shared<const FiltersParametersProtocol> params;
         /// Of the listing that opened the page.
-        std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+        Shared<TavlocoreFilterInstance> filterInstance;
         // The titles of the sections.
-        std::string difficultyText;
-        std::string costText;
-        std::string timeText;
+        std::string difficultyText{};
+        std::string costText{};
+        std::string timeText{};
     };
 
     explicit Filters(Arguments arguments);

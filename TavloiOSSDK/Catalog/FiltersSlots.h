@@ -7,19 +7,19 @@
 namespace tavlo {
 
 struct FiltersHeaderParameters {
-    Action onCloseFilters;
+    Action onCloseFilters{};
 };
 template <class T>
 concept FiltersHeaderProtocol = Template<T, FiltersHeaderParameters>;
 using TypeSafeFiltersHeader = Slot<FiltersHeaderParameters>;
 
 struct FiltersSectionParameters {
-    std::string title;
-    std::vector<TavlocoreCatalogFilterOptions> filters;
+    std::string title{};
+    std::vector<TavlocoreCatalogFilterOptions> filters{};
     Binding<bool> isExpanded;
     TypeOfInput typeOfInput = TypeOfInput::checkbox;
     /// Takes the tapped option as it was drawn.
-    std::function<void(const TavlocoreCatalogFilterOptions&)> onFilterSelected;
+    std::function<void(const TavlocoreCatalogFilterOptions&)> onFilterSelected{};
 };
 template <class T>
 concept FiltersSectionProtocol = Template<T, FiltersSectionParameters>;
@@ -28,8 +28,8 @@ using TypeSafeFiltersSection = Slot<FiltersSectionParameters>;
 struct FiltersCTAParameters {
     /// That the filter lets through.
     std::int64_t numberOfRecipes = 0;
-    Action onApply;
-    Action onClear;
+    Action onApply{};
+    Action onClear{};
 };
 template <class T>
 concept FiltersCTAProtocol = Template<T, FiltersCTAParameters>;

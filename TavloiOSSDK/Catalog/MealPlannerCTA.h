@@ -5,24 +5,24 @@
 namespace tavlo {
 
 struct MealPlannerCTAViewParameters {
-    Action onTapGesture;
+    Action onTapGesture{};
 };
 template <class T>
 concept MealPlannerCTAProtocol = Template<T, MealPlannerCTAViewParameters>;
 using TypeSafeMealPlannerCTA = Slot<MealPlannerCTAViewParameters>;
 
 struct MealPlannerCTAActions {
-    Action onNavigateToMealPlannerForm;
+    Callback<void()> onNavigateToMealPlannerForm{};
 };
 
 struct MealPlannerCTAParametersProtocol {
     TypeSafeMealPlannerCTA callToAction;
-    MealPlannerCTAActions actions;
+    MealPlannerCTAActions actions{};
 };
 
 /// The banner that invites into the meal planner, for a screen of the host's own.
 struct MealPlannerCTA {
-    std::shared_ptr<const MealPlannerCTAParametersProtocol> params;
+    Shared<const MealPlannerCTAParametersProtocol> params;
 
     View body() const {
         return HStack(params->callToAction.content({.onTapGesture = params->actions.onNavigateToMealPlannerForm}));

@@ -5,7 +5,7 @@
 
 namespace tavlo {
 
-MealsInBasketButton::MealsInBasketButton(std::shared_ptr<const MealsInBasketButtonParametersProtocol> params,
+MealsInBasketButton::MealsInBasketButton(Shared<const MealsInBasketButtonParametersProtocol> params,
     Action onNavigateToMyMeals)
     : params_(std::move(params))
     , onNavigateToMyMeals_(std::move(onNavigateToMyMeals))

@@ -8,7 +8,7 @@ class MealsInBasketButtonVM;
 
 struct MealsInBasketButtonSuccessParameters {
     std::int64_t mealsCount = 0;
-    Action onNavigateToMyMeals;
+    Action onNavigateToMyMeals{};
 };
 template <class T>
 concept MealsInBasketButtonSuccessProtocol = Template<T, MealsInBasketButtonSuccessParameters>;
@@ -23,13 +23,13 @@ struct MealsInBasketButtonParametersProtocol {
 /// Tells how many meals the basket holds, and leads to them.
 class TAVLO_API MealsInBasketButton {
 public:
-    MealsInBasketButton(std::shared_ptr<const MealsInBasketButtonParametersProtocol> params,
+    MealsInBasketButton(Shared<const MealsInBasketButtonParametersProtocol> params,
         Action onNavigateToMyMeals);
 
     View body(Context& context) const;
 
 private:
-    std::shared_ptr<const MealsInBasketButtonParametersProtocol> params_;
+    Shared<const MealsInBasketButtonParametersProtocol> params_;
     Action onNavigateToMyMeals_;
     std::shared_ptr<MealsInBasketButtonVM> mealsInBasketButtonViewModel_;
 };

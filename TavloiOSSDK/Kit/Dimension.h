@@ -7,7 +7,11 @@ namespace tavlo {
 /// The kit's layout scale, in points. A host assigns the fields; a view sees the change when it is next built.
 class TAVLO_API Dimension {
 public:
+    /// The one instance. It can be neither copied nor assigned, so a change always reaches the views.
     static Dimension& sharedInstance();
+
+    Dimension(const Dimension&) = delete;
+    Dimension& operator=(const Dimension&) = delete;
 
     double borderWidth = 1;
 

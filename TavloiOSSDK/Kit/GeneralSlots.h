@@ -13,18 +13,18 @@
 namespace tavlo {
 
 struct BaseButtonParameters {
-    std::string buttonText;
+    std::string buttonText{};
     /// Whether a button that toggles something is on.
     bool buttonPressed = false;
-    Action onButtonAction;
+    Action onButtonAction{};
 };
 template <class T>
 concept BaseButtonProtocol = Template<T, BaseButtonParameters>;
 using TypeSafeBaseButton = Slot<BaseButtonParameters>;
 
 struct TitleParameters {
-    std::string title;
-    std::optional<std::string> subtitle;
+    std::string title{};
+    std::optional<std::string> subtitle{};
 };
 template <class T>
 concept BaseTitleProtocol = Template<T, TitleParameters>;
@@ -33,8 +33,8 @@ using TypeSafeBaseTitle = Slot<TitleParameters>;
 struct SearchParameters {
     Binding<std::string> searchText;
     /// Absent when the page leaves it to the template.
-    std::optional<std::string> placeHolderText;
-    Action onApply;
+    std::optional<std::string> placeHolderText{};
+    Action onApply{};
 };
 template <class T>
 concept SearchProtocol = Template<T, SearchParameters>;
@@ -42,7 +42,7 @@ using TypeSafeSearch = Slot<SearchParameters>;
 
 struct BaseEmptyParameters {
     /// Empty when the page offers no way on.
-    Action onOptionalCallback;
+    Action onOptionalCallback{};
 };
 template <class T>
 concept EmptyProtocol = Template<T, BaseEmptyParameters>;
@@ -50,7 +50,7 @@ using TypeSafeEmpty = Slot<BaseEmptyParameters>;
 
 struct BaseErrorParameters {
     /// Empty when there is nothing to try again.
-    Action onOptionalCallback;
+    Action onOptionalCallback{};
 };
 template <class T>
 concept ErrorProtocol = Template<T, BaseErrorParameters>;
@@ -63,7 +63,7 @@ using TypeSafeLoading = Slot<BaseLoadingParameters>;
 
 struct RecipeCardLoadingParameters {
     /// Of the card that the placeholder stands for.
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
 };
 template <class T>
 concept RecipeCardLoadingProtocol = Template<T, RecipeCardLoadingParameters>;

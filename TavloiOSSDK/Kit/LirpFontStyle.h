@@ -11,9 +11,9 @@ namespace tavlo {
 
 /// A text style. A host fills one in, or derives its own types from it.
 struct LirpFontStyle {
-    Font font;
+    Font font{};
     /// Absent to leave the colour to the surroundings.
-    std::optional<Color> color;
+    std::optional<Color> color{};
 };
 
 using TitleFontStyle = LirpFontStyle;
@@ -37,7 +37,11 @@ using BodyExtraSmallFontStyle = LirpFontStyle;
 /// The kit's text styles. A host assigns the fields; a view sees the change when it is next built.
 class TAVLO_API LirpFontStyleProvider {
 public:
+    /// The one instance. It can be neither copied nor assigned, so a change always reaches the views.
     static LirpFontStyleProvider& sharedInstance();
+
+    LirpFontStyleProvider(const LirpFontStyleProvider&) = delete;
+    LirpFontStyleProvider& operator=(const LirpFontStyleProvider&) = delete;
 
     TitleFontStyle titleStyle{Font::system(20, FontWeight::semibold)};
     TitleBigFontStyle titleBigStyle{Font::system(24, FontWeight::bold)};
@@ -68,7 +72,7 @@ inline const LirpFontStyleProvider& fonts() {
 
 /// Sets the style's font, and its colour if it has one. That colour wins over one set later, and loses to an earlier.
 struct TAVLO_API LirpFontStyleModifier {
-    LirpFontStyle fontStyle;
+    LirpFontStyle fontStyle{};
 
     View operator()(View content) const;
 };

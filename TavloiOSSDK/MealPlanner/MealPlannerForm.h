@@ -12,7 +12,7 @@ struct MealPlannerFormViewParameters {
     Binding<bool> activelyUpdatingTextField;
     bool isFetchingRecipes = false;
     /// Asks for a plan for the bound criteria, whatever it is handed.
-    std::function<void(const MealPlannerCriteria&)> onFormValidated;
+    std::function<void(const MealPlannerCriteria&)> onFormValidated{};
 };
 template <class T>
 concept MealPlannerFormProtocol = Template<T, MealPlannerFormViewParameters>;
@@ -20,21 +20,21 @@ using TypeSafeMealPlannerForm = Slot<MealPlannerFormViewParameters>;
 
 struct MealPlannerFormActions {
     /// Called once for each request that yields a plan, even when the page has gone by then.
-    std::function<void(const std::vector<std::string>& recipeIds)> onNavigateToMealPlannerResults;
+    Callback<void(const std::vector<std::string>& recipeIds)> onNavigateToMealPlannerResults{};
 };
 
 struct MealPlannerFormParametersProtocol {
     TypeSafeMealPlannerForm form;
-    MealPlannerFormActions actions;
+    MealPlannerFormActions actions{};
 };
 
 /// The planner's first page, where the shopper states a budget, guests and meals, and asks for a plan.
 struct TAVLO_API MealPlannerForm {
-    std::shared_ptr<const MealPlannerFormParametersProtocol> params;
+    Shared<const MealPlannerFormParametersProtocol> params;
     /// Only the background is drawn.
     BaseViewsProtocol baseViews;
     /// Sent to the core before the page is first shown. Absent to start from the core's own.
-    std::optional<MealPlannerCriteria> mealPlannerCriteria;
+    std::optional<MealPlannerCriteria> mealPlannerCriteria{};
 
     View body(Context& context) const;
 };

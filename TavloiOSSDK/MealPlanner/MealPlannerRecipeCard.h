@@ -6,12 +6,12 @@
 namespace tavlo {
 
 struct MealPlannerRecipeCardParameters {
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
     /// Never null.
-    Ref<TavlocoreRecipe> recipe;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
-    Action onRemoveRecipeFromMealPlanner;
-    Action onReplaceRecipeFromMealPlanner;
+    Ref<TavlocoreRecipe> recipe{};
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails{};
+    Action onRemoveRecipeFromMealPlanner{};
+    Action onReplaceRecipeFromMealPlanner{};
 };
 template <class T>
 concept MealPlannerRecipeCardProtocol = Template<T, MealPlannerRecipeCardParameters>;
@@ -20,14 +20,14 @@ using TypeSafeMealPlannerRecipeCard = Slot<MealPlannerRecipeCardParameters>;
 /// A planned recipe, fetched when the card comes on screen. One that cannot be had leaves the card blank.
 /// It keeps its recipe while it keeps its place, so a card that may be given another needs `recipeId` as its identity.
 struct TAVLO_API MealPlannerRecipeCard {
-    std::string recipeId;
+    std::string recipeId{};
     TypeSafeMealPlannerRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
     // Handed to the template as they are.
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
-    Action onRemoveRecipeFromMealPlanner;
-    Action onReplaceRecipeFromMealPlanner;
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails{};
+    Action onRemoveRecipeFromMealPlanner{};
+    Action onReplaceRecipeFromMealPlanner{};
 
     View body(Context& context) const;
 };

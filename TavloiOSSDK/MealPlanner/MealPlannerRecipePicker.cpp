@@ -57,7 +57,7 @@ View grid(const Arguments& page, const Model& model) {
 
 MealPlannerRecipePicker::MealPlannerRecipePicker(Arguments arguments)
     : arguments_(std::move(arguments))
-    , filterInstance_(std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::mealPlanner)) {}
+    , filterInstance_(share<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::mealPlanner)) {}
 
 View MealPlannerRecipePicker::body(Context& context) const {
     const auto viewModel = context.stateObject<MealPlannerReplaceRecipeViewModel>();

@@ -9,11 +9,11 @@
 namespace tavlo {
 
 struct MealPlannerRecipePickerActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
     /// The shopper is done: a recipe has been sent to the core, or the no-results template leads away.
-    Action onSelectRecipeForMealPlanner;
+    Callback<void()> onSelectRecipeForMealPlanner{};
     /// The host opens `Filters` over this instance.
-    std::function<void(const std::shared_ptr<TavlocoreFilterInstance>&)> onOpenFiltersOptions;
+    Callback<void(const Shared<TavlocoreFilterInstance>&)> onOpenFiltersOptions{};
 };
 
 struct MealPlannerRecipePickerParametersProtocol {
@@ -21,7 +21,7 @@ struct MealPlannerRecipePickerParametersProtocol {
     TypeSafeCatalogRecipesListNoResults noResults;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
-    MealPlannerRecipePickerActions actions;
+    MealPlannerRecipePickerActions actions{};
 };
 
 /// The recipes that could fill one slot of the plan, to search, filter and pick from.
@@ -29,7 +29,7 @@ struct MealPlannerRecipePickerParametersProtocol {
 class TAVLO_API MealPlannerRecipePicker {
 public:
     struct Arguments {
-        std::shared_ptr<const MealPlannerRecipePickerParametersProtocol> params;
+        Shared<const MealPlannerRecipePickerParametersProtocol> params;
         /// `params->noResults` takes the place of the empty template.
         BaseViewsProtocol baseViews;
         CatalogRecipesListGridConfig gridConfig;
@@ -43,7 +43,7 @@ public:
 
 private:
     Arguments arguments_;
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance_;
+    Shared<TavlocoreFilterInstance> filterInstance_;
 };
 
 } // namespace tavlo

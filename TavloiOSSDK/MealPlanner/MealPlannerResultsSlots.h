@@ -18,19 +18,19 @@ struct MealPlannerResultsToolbarParameters {
     /// While it is set, the slots give way to the loading view.
     Binding<bool> isLoadingRecipes;
     /// Asks for a new plan.
-    Action onValidateTapped;
+    Action onValidateTapped{};
 };
 template <class T>
 concept MealPlannerResultsToolbarProtocol = Template<T, MealPlannerResultsToolbarParameters>;
 using TypeSafeMealPlannerResultsToolbar = Slot<MealPlannerResultsToolbarParameters>;
 
 struct MealPlannerResultsFooterParameters {
-    MealPlannerCriteria mealPlannerCriteria;
+    MealPlannerCriteria mealPlannerCriteria{};
     double heightOfFooter = 0;
     /// The price of the planned meals.
     Binding<double> budgetSpent;
     /// Puts the plan into the basket.
-    Action onValidateTapped;
+    Action onValidateTapped{};
 };
 template <class T>
 concept MealPlannerResultsFooterProtocol = Template<T, MealPlannerResultsFooterParameters>;
@@ -38,17 +38,17 @@ using TypeSafeMealPlannerResultsFooter = Slot<MealPlannerResultsFooterParameters
 
 struct MealPlannerResultsEmptyParameters {
     /// For which no plan was found.
-    MealPlannerCriteria mealPlannerCriteria;
-    std::string reason;
+    MealPlannerCriteria mealPlannerCriteria{};
+    std::string reason{};
 };
 template <class T>
 concept MealPlannerResultsEmptyProtocol = Template<T, MealPlannerResultsEmptyParameters>;
 using TypeSafeMealPlannerResultsEmpty = Slot<MealPlannerResultsEmptyParameters>;
 
 struct MealPlannerRecipePlaceholderParameters {
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
     /// Asks for a recipe to fill this slot.
-    Action onTapGesture;
+    Action onTapGesture{};
 };
 template <class T>
 concept MealPlannerRecipePlaceholderProtocol = Template<T, MealPlannerRecipePlaceholderParameters>;

@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-BasketTag::BasketTag(std::shared_ptr<const BasketTagParametersProtocol> params, BaseViewsProtocol baseViews,
+BasketTag::BasketTag(Shared<const BasketTagParametersProtocol> params, BaseViewsProtocol baseViews,
     std::string retailerProductId, Axes scrollAlignment)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))

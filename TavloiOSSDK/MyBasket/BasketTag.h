@@ -7,26 +7,26 @@ namespace tavlo {
 class BasketTagVM;
 
 struct BasketTagActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
 };
 
 struct BasketTagParametersProtocol {
     /// Drawn once for each recipe.
     TypeSafeBaseTitle title;
-    BasketTagActions actions;
+    BasketTagActions actions{};
 };
 
 /// The recipes in the basket that use one of the retailer's products, for the host to show beside that product.
 class TAVLO_API BasketTag {
 public:
     /// Each value brings a new model. The titles stand in a row when they scroll only horizontally, else in a column.
-    BasketTag(std::shared_ptr<const BasketTagParametersProtocol> params, BaseViewsProtocol baseViews,
+    BasketTag(Shared<const BasketTagParametersProtocol> params, BaseViewsProtocol baseViews,
         std::string retailerProductId, Axes scrollAlignment);
 
     View body(Context& context) const;
 
 private:
-    std::shared_ptr<const BasketTagParametersProtocol> params_;
+    Shared<const BasketTagParametersProtocol> params_;
     BaseViewsProtocol baseViews_;
     Axes scrollAlignment_;
     std::shared_ptr<BasketTagVM> basketTagVm_;

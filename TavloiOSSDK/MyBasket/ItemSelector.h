@@ -9,8 +9,8 @@ class ItemSelectorVM;
 
 struct ItemSelectorActions {
     /// Time to close the page: the choice has gone to the core, or the shopper goes back without one.
-    Action onItemSelected;
-    std::function<void(const std::string& productId)> onSeeProductDetails;
+    Callback<void()> onItemSelected{};
+    Callback<void(const std::string& productId)> onSeeProductDetails{};
 };
 
 struct ItemSelectorParametersProtocol {
@@ -19,7 +19,7 @@ struct ItemSelectorParametersProtocol {
     TypeSafeItemSelectorSelectedProduct selectedProduct;
     TypeSafeItemSelectorOptionProducts productOptions;
     TypeSafeItemSelectorNoResults noResults;
-    ItemSelectorActions actions;
+    ItemSelectorActions actions{};
 };
 
 /// Where the shopper chooses a product: for an ingredient, else in place of a basket entry's, else on its own.

@@ -8,28 +8,28 @@ namespace tavlo {
 
 struct MyBasketActions {
     /// Receives the address of the retailer's checkout once the core agrees to the hand-over.
-    std::function<void(const std::string& address)> onSubmitOrder;
+    Callback<void(const std::string& address)> onSubmitOrder{};
 };
 
 struct MyBasketParametersProtocol {
     TypeSafeBaseTitle title;
     TypeSafeMyBasketSwapper swapper;
     TypeSafeMyBasketFooter footer;
-    MyBasketActions actions;
+    MyBasketActions actions{};
 };
 
 /// The basket, by recipes or by products, above a footer that orders it.
 /// It keeps its models and its tab for as long as it keeps its place.
 struct TAVLO_API MyBasket {
-    std::shared_ptr<const MyBasketParametersProtocol> myBasketParams;
+    Shared<const MyBasketParametersProtocol> myBasketParams;
     /// Only the background is used.
     BaseViewsProtocol myBasketBaseViews;
-    std::shared_ptr<const MyMealsParametersProtocol> myMealsParams;
+    Shared<const MyMealsParametersProtocol> myMealsParams;
     BaseViewsProtocol myMealsBaseViews;
-    std::shared_ptr<const MyProductsParametersProtocol> myProductsParams;
+    Shared<const MyProductsParametersProtocol> myProductsParams;
     BaseViewsProtocol myProductsBaseViews;
     /// The lists end this far above the bottom.
-    double footerHeight;
+    double footerHeight{};
     CatalogRecipesListGridConfig gridConfig;
 
     View body(Context& context) const;

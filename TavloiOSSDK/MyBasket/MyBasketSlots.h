@@ -20,7 +20,7 @@ struct MyBasketFooterParameters {
     /// Idle until the core's first answer.
     TavlocoreComponentUiState basketStatus = TavlocoreComponentUiState::idle;
     /// Asks the core to hand the basket over.
-    Action submitOrder;
+    Action submitOrder{};
 };
 template <class T>
 concept MyBasketFooterProtocol = Template<T, MyBasketFooterParameters>;

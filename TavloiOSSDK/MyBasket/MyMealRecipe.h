@@ -21,7 +21,7 @@ private:
     TypeSafeRecipeCardLoading recipeCardLoading_;
     Ref<TavlocoreRecipe> recipe_;
     Size recipeCardDimensions_;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails_;
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails_{};
 };
 
 } // namespace tavlo

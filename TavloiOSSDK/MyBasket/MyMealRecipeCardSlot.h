@@ -6,9 +6,9 @@
 namespace tavlo {
 
 struct MyMealRecipeCardParameters {
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
     /// Never null.
-    Ref<TavlocoreRecipe> recipe;
+    Ref<TavlocoreRecipe> recipe{};
     std::int64_t numberOfGuests = 0;
     /// For all its guests.
     double recipePrice = 0;
@@ -16,8 +16,8 @@ struct MyMealRecipeCardParameters {
     std::int64_t numberOfProductsInRecipe = 0;
     /// True from the shopper's request until the recipe has gone.
     bool isDeleting = false;
-    Action onDeleteRecipe;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Action onDeleteRecipe{};
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails{};
 };
 template <class T>
 concept MyMealRecipeCardProtocol = Template<T, MyMealRecipeCardParameters>;

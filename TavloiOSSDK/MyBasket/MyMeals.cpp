@@ -8,11 +8,11 @@
 
 namespace tavlo {
 
-MyMeals::MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
+MyMeals::MyMeals(Shared<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
     CatalogRecipesListGridConfig gridConfig)
     : MyMeals(std::move(params), std::move(baseViews), gridConfig, std::make_shared<MyMealVM>()) {}
 
-MyMeals::MyMeals(std::shared_ptr<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
+MyMeals::MyMeals(Shared<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
     CatalogRecipesListGridConfig gridConfig, std::shared_ptr<MyMealVM> myMealsViewModel)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))

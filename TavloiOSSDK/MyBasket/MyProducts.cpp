@@ -7,10 +7,10 @@
 
 namespace tavlo {
 
-MyProducts::MyProducts(const std::shared_ptr<const MyProductsParametersProtocol>& params, BaseViewsProtocol baseViews)
+MyProducts::MyProducts(const Shared<const MyProductsParametersProtocol>& params, BaseViewsProtocol baseViews)
     : MyProducts(params, std::move(baseViews), std::make_shared<MyProductsVM>(params->actions.openItemSelector)) {}
 
-MyProducts::MyProducts(std::shared_ptr<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
+MyProducts::MyProducts(Shared<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
     std::shared_ptr<MyProductsVM> myProductsViewModel)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))

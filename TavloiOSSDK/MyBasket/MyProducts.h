@@ -9,36 +9,36 @@ class MyProductsVM;
 
 struct MyProductsActions {
     /// Leads away from an empty basket.
-    Action onNoResultsRedirect;
+    Callback<void()> onNoResultsRedirect{};
     /// With an entry, to replace its product; without one, to add a product on its own.
     /// Replacements go to the callback that was set when the page's model was made.
-    std::function<void(const std::optional<std::string>& basketEntryId)> openItemSelector;
+    Callback<void(const std::optional<std::string>& basketEntryId)> openItemSelector{};
 };
 
 struct MyProductsParametersProtocol {
     TypeSafeMyProductsProductCard productCard;
     TypeSafeLoading loadingProduct;
     TypeSafeBaseButton itemSelectorCTA;
-    MyProductsActions actions;
+    MyProductsActions actions{};
 };
 
 /// The basket by products.
 class TAVLO_API MyProducts {
 public:
     /// Each value brings a new model.
-    MyProducts(const std::shared_ptr<const MyProductsParametersProtocol>& params, BaseViewsProtocol baseViews);
+    MyProducts(const Shared<const MyProductsParametersProtocol>& params, BaseViewsProtocol baseViews);
 
     View body(Context& context) const;
 
 private:
     friend struct MyBasket;
 
-    MyProducts(std::shared_ptr<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
+    MyProducts(Shared<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
         std::shared_ptr<MyProductsVM> myProductsViewModel);
 
     View successContent(const View& callToAction, const View& empty) const;
 
-    std::shared_ptr<const MyProductsParametersProtocol> params_;
+    Shared<const MyProductsParametersProtocol> params_;
     BaseViewsProtocol baseViews_;
     std::shared_ptr<MyProductsVM> myProductsViewModel_;
 };

@@ -5,7 +5,7 @@
 
 namespace tavlo {
 
-StoreLocatorButton::StoreLocatorButton(std::shared_ptr<const StoreLocatorButtonParametersProtocol> params)
+StoreLocatorButton::StoreLocatorButton(Shared<const StoreLocatorButtonParametersProtocol> params)
     : params_(std::move(params))
     , viewModel_(std::make_shared<StoreLocatorButtonVM>()) {}
 

@@ -7,24 +7,24 @@ namespace tavlo {
 class StoreLocatorButtonVM;
 
 struct StoreLocatorButtonActions {
-    Action changeStore;
+    Callback<void()> changeStore{};
 };
 
 struct StoreLocatorButtonParametersProtocol {
     TypeSafeBaseButton callToAction;
-    StoreLocatorButtonActions actions;
+    StoreLocatorButtonActions actions{};
 };
 
 /// Names the store that the basket belongs to. Choosing another is up to the host.
 class TAVLO_API StoreLocatorButton {
 public:
     /// Each value brings a new model.
-    explicit StoreLocatorButton(std::shared_ptr<const StoreLocatorButtonParametersProtocol> params);
+    explicit StoreLocatorButton(Shared<const StoreLocatorButtonParametersProtocol> params);
 
     View body(Context& context) const;
 
 private:
-    std::shared_ptr<const StoreLocatorButtonParametersProtocol> params_;
+    Shared<const StoreLocatorButtonParametersProtocol> params_;
     std::shared_ptr<StoreLocatorButtonVM> viewModel_;
 };
 

@@ -8,16 +8,16 @@
 namespace tavlo {
 
 struct TransferBasketAbortOrContinueViewParameters {
-    std::string retailerName;
-    Action onContinue;
-    Action onAbort;
+    std::string retailerName{};
+    Action onContinue{};
+    Action onAbort{};
 };
 template <class T>
 concept TransferBasketAbortOrContinueViewProtocol = Template<T, TransferBasketAbortOrContinueViewParameters>;
 
 struct TransferBasketLoadingViewParameters {
-    std::string retailerName;
-    Action onAction;
+    std::string retailerName{};
+    Action onAction{};
 };
 template <class T>
 concept TransferBasketLoadingViewProtocol = Template<T, TransferBasketLoadingViewParameters>;
@@ -25,7 +25,7 @@ concept TransferBasketLoadingViewProtocol = Template<T, TransferBasketLoadingVie
 struct TransferBasketWebviewParameters {
     /// Of the retailer's page.
     Url url;
-    Action onDismiss;
+    Action onDismiss{};
 };
 template <class T>
 concept TransferBasketWebviewProtocol = Template<T, TransferBasketWebviewParameters>;

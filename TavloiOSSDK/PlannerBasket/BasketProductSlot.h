@@ -12,9 +12,9 @@ struct BasketProductData {
     /// Of all its packs.
     double price = 0;
     /// Of the ingredient.
-    std::string name;
+    std::string name{};
     /// The product's name, and its pack on a second line.
-    std::string description;
+    std::string description{};
     Url pictureURL;
     /// The recipes in the basket that use the product.
     std::int64_t sharedRecipeCount = 0;
@@ -22,16 +22,16 @@ struct BasketProductData {
     double unitPrice = 0;
     /// A change is on its way.
     bool isReloading = false;
-    std::string ean;
+    std::string ean{};
 };
 
 struct BasketProductParameters {
     BasketProductData data;
     /// In packs. Writing it changes only what is shown: `onQuantityChanged` changes the basket.
     Binding<std::int64_t> quantity;
-    Action onDeleteProduct;
-    std::function<void(std::int64_t)> onQuantityChanged;
-    Action onChangeProduct;
+    Action onDeleteProduct{};
+    std::function<void(std::int64_t)> onQuantityChanged{};
+    Action onChangeProduct{};
 };
 template <class T>
 concept BasketProductProtocol = Template<T, BasketProductParameters>;

@@ -8,7 +8,7 @@ namespace tavlo {
 /// A planned recipe as it stands in the basket.
 struct BasketRecipeData {
     /// Not null.
-    Ref<TavlocoreRecipe> recipe;
+    Ref<TavlocoreRecipe> recipe{};
     /// For `guests`.
     double price = 0;
     std::int64_t guests = 0;
@@ -21,13 +21,13 @@ struct BasketRecipeData {
 };
 
 struct BasketRecipeOverviewParameters {
-    Size recipeCardDimensions;
-    BasketRecipeData data;
-    Action onDeleteRecipe;
+    Size recipeCardDimensions{};
+    BasketRecipeData data{};
+    Action onDeleteRecipe{};
     /// Opens the row, or closes it again.
-    Action onExpand;
-    std::function<void(std::int64_t)> onUpdateGuests;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    Action onExpand{};
+    std::function<void(std::int64_t)> onUpdateGuests{};
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails{};
 };
 template <class T>
 concept BasketRecipeOverviewProtocol = Template<T, BasketRecipeOverviewParameters>;

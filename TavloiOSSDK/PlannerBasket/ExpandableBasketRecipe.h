@@ -12,18 +12,18 @@ class TavlocoreMealPlannerBasketPreviewRecipeRowViewModel;
 /// The measures of the planner's basket.
 struct BasketRecipesGridConfig {
     /// Padding on every side of each recipe, so neighbours are twice its height apart.
-    Size recipeSpacing;
+    Size recipeSpacing{};
     /// The same for each product.
-    Size productSpacing;
+    Size productSpacing{};
     /// For the overview's template, and for the one that stands in while it loads.
-    Size recipeOverviewDimensions;
+    Size recipeOverviewDimensions{};
     double heightOfFooter = 0;
     bool isExpandable = false;
 };
 
 struct BasketRecipeActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
-    std::function<void(const std::string& ingredientId)> onReplaceProduct;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
+    Callback<void(const std::string& ingredientId)> onReplaceProduct{};
 };
 
 struct BasketRecipeParametersProtocol {
@@ -36,15 +36,15 @@ struct BasketRecipeParametersProtocol {
     TypeSafeNotInBasketProduct ingredientsAtHome;
     TypeSafeNotInBasketProduct removedIngredients;
     TypeSafeNotInBasketProduct unavailableIngredients;
-    BasketRecipeActions actions;
+    BasketRecipeActions actions{};
 };
 
 /// A planned recipe in the basket. It opens on its products, and on the ingredients that stay out of the basket.
 struct TAVLO_API ExpandableBasketRecipe {
-    std::shared_ptr<const BasketRecipeParametersProtocol> params;
+    Shared<const BasketRecipeParametersProtocol> params;
     /// The row stays with the model that it had when it took its place.
-    std::shared_ptr<TavlocoreMealPlannerBasketPreviewRecipeRowViewModel> recipeRowViewModel;
-    BasketRecipesGridConfig gridConfig;
+    std::shared_ptr<TavlocoreMealPlannerBasketPreviewRecipeRowViewModel> recipeRowViewModel{};
+    BasketRecipesGridConfig gridConfig{};
 
     View body(Context& context) const;
 };

@@ -10,8 +10,8 @@ struct MealPlannerBasketFooterParamaters {
     double footerHeight = 0;
     double totalPrice = 0;
     bool isLoading = false;
-    Action onNavigateToRecap;
-    Action onNavigateToBasket;
+    Action onNavigateToRecap{};
+    Action onNavigateToBasket{};
 };
 template <class T>
 concept MealPlannerBasketFooterProtocol = Template<T, MealPlannerBasketFooterParamaters>;
@@ -19,21 +19,21 @@ using TypeSafeMealPlannerBasketFooter = Slot<MealPlannerBasketFooterParamaters>;
 
 /// Both go to the footer's template, which chooses what it offers.
 struct MealPlannerBasketActions {
-    Action onNavigateToRecap;
-    Action onNavigateToBasket;
+    Callback<void()> onNavigateToRecap{};
+    Callback<void()> onNavigateToBasket{};
 };
 
 struct MealPlannerBasketParametersProtocol {
     TypeSafeMealPlannerBasketFooter footer;
-    MealPlannerBasketActions actions;
+    MealPlannerBasketActions actions{};
 };
 
 /// The page that lists the planned recipes, once the plan has gone into the basket.
 struct TAVLO_API MealPlannerBasket {
-    std::shared_ptr<const MealPlannerBasketParametersProtocol> params;
-    std::shared_ptr<const BasketRecipeParametersProtocol> basketRecipesParams;
+    Shared<const MealPlannerBasketParametersProtocol> params;
+    Shared<const BasketRecipeParametersProtocol> basketRecipesParams;
     BaseViewsProtocol baseViews;
-    BasketRecipesGridConfig gridConfig;
+    BasketRecipesGridConfig gridConfig{};
 
     View body(Context& context) const;
 };

@@ -8,25 +8,25 @@ struct MealPlannerRecapViewParameters {
     std::int64_t numberOfMeals = 0;
     double totalPrice = 0;
     /// Leaves the planner.
-    Action onTapGesture;
+    Action onTapGesture{};
 };
 template <class T>
 concept MealPlannerRecapProtocol = Template<T, MealPlannerRecapViewParameters>;
 using TypeSafeMealPlannerRecap = Slot<MealPlannerRecapViewParameters>;
 
 struct MealPlannerRecapActions {
-    Action onNavigateAwayFromMealPlanner;
+    Callback<void()> onNavigateAwayFromMealPlanner{};
 };
 
 struct MealPlannerRecapParametersProtocol {
     TypeSafeMealPlannerRecap success;
     TypeSafeBackground background;
-    MealPlannerRecapActions actions;
+    MealPlannerRecapActions actions{};
 };
 
 /// The planner's last page: the number of meals and what they cost. It has no loading or empty state.
 struct TAVLO_API MealPlannerRecap {
-    std::shared_ptr<const MealPlannerRecapParametersProtocol> params;
+    Shared<const MealPlannerRecapParametersProtocol> params;
 
     View body(Context& context) const;
 };

@@ -21,7 +21,7 @@ void togglePreference(const std::string& tagId) {
     core().togglePreferenceTagIdToToggle(tagId);
 }
 
-Action callThenClose(void (CoreModel::*command)(), const std::shared_ptr<const PreferencesParametersProtocol>& params) {
+Action callThenClose(void (CoreModel::*command)(), const Shared<const PreferencesParametersProtocol>& params) {
     return [command, params] {
         (core().*command)();
         callIfSet(params->actions.onClosed);
@@ -29,7 +29,7 @@ Action callThenClose(void (CoreModel::*command)(), const std::shared_ptr<const P
 }
 
 struct Sections {
-    std::shared_ptr<const PreferencesParametersProtocol> params;
+    Shared<const PreferencesParametersProtocol> params;
     GeometryProxy geometry;
 
     View body(Context& context) const {
@@ -66,7 +66,7 @@ struct Sections {
     }
 };
 
-View successContent(const std::shared_ptr<const PreferencesParametersProtocol>& params, const PreferencesVM& model) {
+View successContent(const Shared<const PreferencesParametersProtocol>& params, const PreferencesVM& model) {
     return VStack({.spacing = 0},
         GeometryReader([params](const GeometryProxy& geometry) { return ScrollView(Sections{params, geometry}); }),
         params->footer.content({

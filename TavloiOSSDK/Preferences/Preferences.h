@@ -7,9 +7,9 @@ namespace tavlo {
 
 struct PreferencesActions {
     /// After the preferences have been applied or cleared.
-    Action onClosed;
+    Callback<void()> onClosed{};
     /// Asks the host to show `PreferencesSearch`.
-    Action onGoToSearch;
+    Callback<void()> onGoToSearch{};
 };
 
 struct PreferencesParametersProtocol {
@@ -18,12 +18,12 @@ struct PreferencesParametersProtocol {
     TypeSafePreferencesIngredients ingredientsSection;
     TypeSafePreferencesEquipment equipmentSection;
     TypeSafePreferencesFooter footer;
-    PreferencesActions actions;
+    PreferencesActions actions{};
 };
 
 /// The shopper's guests, diets, ingredients to avoid and equipment. They live in the core, and outlast the page.
 struct TAVLO_API Preferences {
-    std::shared_ptr<const PreferencesParametersProtocol> params;
+    Shared<const PreferencesParametersProtocol> params;
     BaseViewsProtocol baseViews;
 
     View body(Context& context) const;

@@ -15,7 +15,7 @@ void addIngredientTag(const Ref<TavlocoreTag>& tag, const PreferencesSearchActio
 } // namespace
 
 PreferencesSearch::PreferencesSearch(
-    std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews)
+    Shared<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))
     , preferencesSearchVM_(std::make_shared<PreferencesSearchVM>()) {}

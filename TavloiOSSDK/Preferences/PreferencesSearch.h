@@ -8,28 +8,28 @@ class PreferencesSearchVM;
 
 struct PreferencesSearchActions {
     /// After an ingredient has been added.
-    Action onClosed;
+    Callback<void()> onClosed{};
 };
 
 struct PreferencesSearchProtocol {
     TypeSafeSearch search;
     /// One suggested ingredient.
     TypeSafeBaseButton tagButton;
-    PreferencesSearchActions actions;
+    PreferencesSearchActions actions{};
 };
 
 /// Suggests ingredients as the shopper types, and adds the one that is tapped to the preferences.
 class TAVLO_API PreferencesSearch {
 public:
     /// Each value brings a new model.
-    PreferencesSearch(std::shared_ptr<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews);
+    PreferencesSearch(Shared<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews);
 
     View body(Context& context) const;
 
 private:
     View suggestions(const Binding<bool>& buttonPressed) const;
 
-    std::shared_ptr<const PreferencesSearchProtocol> params_;
+    Shared<const PreferencesSearchProtocol> params_;
     BaseViewsProtocol baseViews_;
     std::shared_ptr<PreferencesSearchVM> preferencesSearchVM_;
 };

@@ -12,39 +12,39 @@ namespace tavlo {
 struct PreferencesGuestParameters {
     /// Writing it changes only what is shown, until the core's next state.
     Binding<std::int64_t> guests;
-    std::function<void(std::int64_t)> onGuestChanged;
+    std::function<void(std::int64_t)> onGuestChanged{};
 };
 template <class T>
 concept PreferencesGuestProtocol = Template<T, PreferencesGuestParameters>;
 using TypeSafePreferencesGuest = Slot<PreferencesGuestParameters>;
 
 struct PreferencesDietParameters {
-    List<TavlocoreCheckableTag> dietsTag;
+    List<TavlocoreCheckableTag> dietsTag{};
     Binding<bool> isExpanded;
     TypeOfInput typeOfInput = TypeOfInput::checkbox;
-    std::function<void(const std::string& tagId)> onTogglePreference;
+    std::function<void(const std::string& tagId)> onTogglePreference{};
 };
 template <class T>
 concept PreferencesDietProtocol = Template<T, PreferencesDietParameters>;
 using TypeSafePreferencesDiet = Slot<PreferencesDietParameters>;
 
 struct PreferencesIngredientsParameters {
-    List<TavlocoreCheckableTag> ingredientsTag;
+    List<TavlocoreCheckableTag> ingredientsTag{};
     /// Of the page's scrolling area.
-    GeometryProxy geometry;
+    GeometryProxy geometry{};
     Binding<bool> isExpanded;
-    std::function<void(const std::string& tagId)> onTogglePreference;
-    Action onGoToSearch;
+    std::function<void(const std::string& tagId)> onTogglePreference{};
+    Action onGoToSearch{};
 };
 template <class T>
 concept PreferencesIngredientsProtocol = Template<T, PreferencesIngredientsParameters>;
 using TypeSafePreferencesIngredients = Slot<PreferencesIngredientsParameters>;
 
 struct PreferencesEquipmentParameters {
-    List<TavlocoreCheckableTag> equipmentsTag;
+    List<TavlocoreCheckableTag> equipmentsTag{};
     Binding<bool> isExpanded;
     TypeOfInput typeOfInput = TypeOfInput::checkbox;
-    std::function<void(const std::string& tagId)> onTogglePreference;
+    std::function<void(const std::string& tagId)> onTogglePreference{};
 };
 template <class T>
 concept PreferencesEquipmentProtocol = Template<T, PreferencesEquipmentParameters>;
@@ -52,11 +52,11 @@ using TypeSafePreferencesEquipment = Slot<PreferencesEquipmentParameters>;
 
 struct PreferencesFooterParameters {
     /// How many recipes suit the preferences as they are being edited.
-    std::optional<std::int64_t> recipesFound;
+    std::optional<std::int64_t> recipesFound{};
     /// Applies the preferences, and closes the page.
-    Action onApplied;
+    Action onApplied{};
     /// Clears the preferences, and closes the page.
-    Action onClosed;
+    Action onClosed{};
 };
 template <class T>
 concept PreferencesFooterProtocol = Template<T, PreferencesFooterParameters>;

@@ -10,15 +10,15 @@ namespace tavlo {
 
 struct CatalogRecipeCardParameters {
     /// What the card must fill.
-    Size recipeCardDimensions;
+    Size recipeCardDimensions{};
     /// Never null.
-    Ref<TavlocoreRecipe> recipe;
+    Ref<TavlocoreRecipe> recipe{};
     /// For one guest.
     double recipePrice = 0;
     std::int64_t numberOfGuests = 0;
     bool isCurrentlyInBasket = false;
-    std::function<void(const std::string& recipeId)> onAddToBasket;
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
+    std::function<void(const std::string& recipeId)> onAddToBasket{};
+    std::function<void(const std::string& recipeId)> onShowRecipeDetails{};
 };
 
 template <class T>

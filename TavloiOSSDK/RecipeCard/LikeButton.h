@@ -11,14 +11,14 @@
 namespace tavlo {
 
 struct LikeButtonInfo {
-    std::string recipeId;
-    Image likedIcon;
-    Image unlikedIcon;
-    Size iconSize;
-    Size backgroundSize;
+    std::string recipeId{};
+    Image likedIcon{};
+    Image unlikedIcon{};
+    Size iconSize{};
+    Size backgroundSize{};
     /// Absent to leave the icons their own colours.
-    std::optional<Color> iconColor;
-    Color backgroundColor;
+    std::optional<Color> iconColor{};
+    Color backgroundColor{};
     AnyShape backgroundShape;
 };
 

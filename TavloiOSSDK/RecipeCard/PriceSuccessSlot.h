@@ -26,9 +26,9 @@ public:
 
 private:
     struct Values {
-        double price;
-        std::int64_t guests;
-        std::string currency;
+        double price{};
+        std::int64_t guests{};
+        std::string currency{};
     };
 
     template <class T>

@@ -18,7 +18,7 @@ TavlocoreRecipeCarouselContractEvent request(const RecipeCarousel::Subject& subj
 
 } // namespace
 
-RecipeCarousel::RecipeCarousel(std::shared_ptr<const RecipeCarouselParametersProtocol> params,
+RecipeCarousel::RecipeCarousel(Shared<const RecipeCarouselParametersProtocol> params,
     BaseViewsProtocol baseViews, RecipesCarouselGridConfig gridConfig, std::int64_t numberOfResults, Subject subject)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))

@@ -11,14 +11,14 @@ namespace tavlo {
 class RecipeCarouselVM;
 
 struct RecipeCarouselActions {
-    std::function<void(const std::string& recipeId)> onShowRecipeDetails;
-    std::function<void(const std::string& recipeId)> onRecipeCallToActionTapped;
+    Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
+    Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
 struct RecipeCarouselParametersProtocol {
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
-    RecipeCarouselActions actions;
+    RecipeCarouselActions actions{};
 };
 
 /// Suggested recipes, as cards that scroll sideways. Each new value starts afresh.
@@ -27,7 +27,7 @@ public:
     /// A product's id, or criteria.
     using Subject = std::variant<std::string, TavlocoreSuggestionsCriteria>;
 
-    RecipeCarousel(std::shared_ptr<const RecipeCarouselParametersProtocol> params, BaseViewsProtocol baseViews,
+    RecipeCarousel(Shared<const RecipeCarouselParametersProtocol> params, BaseViewsProtocol baseViews,
         RecipesCarouselGridConfig gridConfig, std::int64_t numberOfResults, Subject subject);
 
     const RecipesCarouselGridConfig& gridConfig() const { return gridConfig_; }
@@ -38,7 +38,7 @@ private:
     Action askAndStart() const;
     View grid() const;
 
-    std::shared_ptr<const RecipeCarouselParametersProtocol> params_;
+    Shared<const RecipeCarouselParametersProtocol> params_;
     BaseViewsProtocol baseViews_;
     RecipesCarouselGridConfig gridConfig_;
     Subject subject_;

@@ -8,14 +8,14 @@ namespace tavlo {
 
 /// An ingredient that stays out of the basket.
 struct NotInBasketProductParameters {
-    std::string ingredientName;
+    std::string ingredientName{};
     /// For `defaultRecipeGuest`, not for `guestsCount`.
-    std::string ingredientQuantity;
-    std::string ingredientUnit;
+    std::string ingredientQuantity{};
+    std::string ingredientUnit{};
     std::int64_t guestsCount = 0;
     std::int64_t defaultRecipeGuest = 0;
     /// Empty when the shop has no product for it.
-    Action onAddToBasket;
+    Action onAddToBasket{};
 };
 template <class T>
 concept NotInBasketProductProtocol = Template<T, NotInBasketProductParameters>;

@@ -9,12 +9,12 @@ namespace tavlo {
 
 struct RecipeDetailsActions {
     /// The shopper closed the header, or goes on shopping with nothing left to add.
-    Action onClosed;
-    std::function<void(const Ref<TavlocoreSponsor>&)> onSponsorDetailsTapped;
+    Callback<void()> onClosed{};
+    Callback<void(const Ref<TavlocoreSponsor>&)> onSponsorDetailsTapped{};
     /// The page never calls it.
-    Action onContinueToBasket;
+    Callback<void()> onContinueToBasket{};
     /// Asks for the item selector, with the id of an ingredient. The page keeps its model running beneath it.
-    std::function<void(const std::string&)> onReplaceProduct;
+    Callback<void(const std::string&)> onReplaceProduct{};
 };
 
 struct RecipeDetailsParametersProtocol {
@@ -31,18 +31,18 @@ struct RecipeDetailsParametersProtocol {
     TypeSafeBaseButton unavailableIngredientsToggleButton;
     TypeSafeNotInBasketProduct ingredientsAtHome;
     TypeSafeNotInBasketProduct unavailableIngredients;
-    RecipeDetailsActions actions;
+    RecipeDetailsActions actions{};
 };
 
 /// The page of one recipe: what to buy for it, and how to cook it.
 struct RecipeDetails {
     /// Not null.
-    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    Shared<const RecipeDetailsParametersProtocol> params;
     /// Not null.
-    std::shared_ptr<const RecipeDetailsProductProtocol> productParams;
+    Shared<const RecipeDetailsProductProtocol> productParams;
     BaseViewsProtocol baseViews;
     /// Read until a recipe is loaded. To show another after that, give the page a new `id`.
-    std::string recipeId;
+    std::string recipeId{};
     bool isTavloRecipe = true;
     /// Cook-only mode: no shopping tab, and a price per person in the footer.
     bool isForMealPlanner = false;

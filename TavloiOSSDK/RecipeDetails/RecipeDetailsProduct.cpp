@@ -33,7 +33,7 @@ bool hasProduct(const Ref<TavlocoreBasketEntry>& entry) {
 
 } // namespace
 
-RecipeDetailsProduct::RecipeDetailsProduct(std::shared_ptr<const RecipeDetailsProductProtocol> params, Entry entry,
+RecipeDetailsProduct::RecipeDetailsProduct(Shared<const RecipeDetailsProductProtocol> params, Entry entry,
     Binding<std::int64_t> guestCount, std::int64_t defaultRecipeGuest)
     : params_(std::move(params))
     , entry_(std::move(entry))

@@ -17,7 +17,7 @@ private:
     friend struct SelectedTab;
 
     /// Another entry needs another row.
-    RecipeDetailsProduct(std::shared_ptr<const RecipeDetailsProductProtocol> params,
+    RecipeDetailsProduct(Shared<const RecipeDetailsProductProtocol> params,
         std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel> entry, Binding<std::int64_t> guestCount,
         std::int64_t defaultRecipeGuest);
 
@@ -26,7 +26,7 @@ private:
     View addedProduct(const BasketEntryInRecipeVM& productVM, Binding<bool> isPressed) const;
     View ignoredProduct(const Ref<TavlocoreIngredient>& ingredient) const;
 
-    std::shared_ptr<const RecipeDetailsProductProtocol> params_;
+    Shared<const RecipeDetailsProductProtocol> params_;
     std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel> entry_;
     Binding<std::int64_t> guestCount_;
     std::int64_t defaultRecipeGuest_;

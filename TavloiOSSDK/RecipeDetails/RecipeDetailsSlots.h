@@ -14,44 +14,44 @@ namespace tavlo {
 /// A short fact about the recipe, for its header.
 struct RecipeDetailTags {
     /// For the times and the difficulty.
-    std::optional<Image> tavloIcon;
+    std::optional<Image> tavloIcon{};
     /// For the recipe's own tags.
-    std::optional<Url> iconUrl;
-    std::string text;
+    std::optional<Url> iconUrl{};
+    std::string text{};
     /// What kind of fact it is.
-    std::string tagName;
+    std::string tagName{};
     /// Tells apart tags that read alike. It is not kept from one drawing to the next.
     std::string id = makeUuid();
 };
 
 struct RecipeDetailsHeaderParameters {
-    std::optional<std::string> mediaURL;
-    std::string title;
+    std::optional<std::string> mediaURL{};
+    std::string title{};
     std::int64_t difficulty = 1;
     /// Durations read "15m", "1h30m" or "0m".
-    std::string totalTime;
-    std::string preparationTime;
-    std::string cookingTime;
-    std::string restingTime;
+    std::string totalTime{};
+    std::string preparationTime{};
+    std::string cookingTime{};
+    std::string restingTime{};
     bool isLikeEnabled = true;
-    std::string recipeId;
+    std::string recipeId{};
     /// Whom the recipe is written for.
     std::int64_t recipeGuests = 0;
     std::int64_t currentGuests = 0;
     bool guestUpdating = false;
     bool isForMealPlanner = false;
-    std::vector<RecipeDetailTags> tags;
-    Action onRecipeDetailsClosed;
+    std::vector<RecipeDetailTags> tags{};
+    Action onRecipeDetailsClosed{};
     /// The page sets no bounds.
-    std::function<void(std::int64_t)> onUpdateGuests;
+    std::function<void(std::int64_t)> onUpdateGuests{};
 };
 template <class T>
 concept RecipeDetailsHeaderProtocol = Template<T, RecipeDetailsHeaderParameters>;
 using TypeSafeRecipeDetailsHeader = Slot<RecipeDetailsHeaderParameters>;
 
 struct RecipeDetailsSponsorParameters {
-    Ref<TavlocoreSponsor> sponsor;
-    Action onSponsorTapped;
+    Ref<TavlocoreSponsor> sponsor{};
+    Action onSponsorTapped{};
 };
 template <class T>
 concept RecipeDetailsSponsorProtocol = Template<T, RecipeDetailsSponsorParameters>;
@@ -66,7 +66,7 @@ concept RecipeDetailsSelectedControlProtocol = Template<T, RecipeDetailsSelected
 using TypeSafeRecipeDetailsSelectedControl = Slot<RecipeDetailsSelectedControlParameters>;
 
 struct RecipeDetailsIngredientsParameters {
-    List<TavlocoreIngredient> ingredients;
+    List<TavlocoreIngredient> ingredients{};
     /// Whom the ingredients' quantities are written for.
     std::int64_t recipeGuests = 0;
     std::int64_t currentGuests = 0;
@@ -78,7 +78,7 @@ using TypeSafeRecipeDetailsIngredients = Slot<RecipeDetailsIngredientsParameters
 struct RecipeDetailsStepsParameters {
     /// The template's to use. It is -1, for none, each time the cooking tab opens.
     Binding<std::int64_t> activeStep;
-    List<TavlocoreRecipeStep> steps;
+    List<TavlocoreRecipeStep> steps{};
 };
 template <class T>
 concept RecipeDetailsStepsProtocol = Template<T, RecipeDetailsStepsParameters>;
@@ -92,13 +92,13 @@ struct RecipeDetailsFooterParameters {
     double recipeStickerPrice = 0;
     std::int64_t numberOfGuests = 0;
     TavlocoreComponentUiState priceStatus = TavlocoreComponentUiState::loading;
-    TavlocoreIngredientStatus ingredientsStatus;
+    TavlocoreIngredientStatus ingredientsStatus{};
     bool isAddingAllIngredients = false;
     /// The page was opened from the meal planner, and offers no shopping.
     bool cookOnlyMode = false;
     SelectedControlPage currentSelectedTab = SelectedControlPage::shopping;
     /// Adds the remaining products; with none left, closes the page.
-    Action callToAction;
+    Action callToAction{};
 };
 template <class T>
 concept RecipeDetailsFooterProtocol = Template<T, RecipeDetailsFooterParameters>;

@@ -15,7 +15,7 @@ TAVLO_API std::optional<Url> logoURL(const Ref<TavlocoreSponsor>& sponsor);
 struct TAVLO_API SponsorDetails {
     /// The empty template also stands for a block of an unknown kind.
     BaseViewsProtocol baseViews;
-    Ref<TavlocoreSponsor> sponsor;
+    Ref<TavlocoreSponsor> sponsor{};
 
     View body(Context& context) const;
 };

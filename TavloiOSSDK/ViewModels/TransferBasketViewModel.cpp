@@ -7,10 +7,14 @@ TransferBasketViewModel::TransferBasketViewModel(platform::Url url, std::string 
     , retailerName(this, std::move(retailer)) {}
 
 void TransferBasketViewModel::reloadBasket(std::function<void(TavlocoreBasketStatus)> onComplete) {
-    refreshBasketCompletion([self = shared_from_this(), onComplete = std::move(onComplete)](const auto& basket) {
+    refreshBasketCompletion([owner = weak_from_this().lock(), model = std::weak_ptr(lifetime_),
+                                onComplete = std::move(onComplete)](const auto& basket) {
+        const auto alive = model.lock();
+        if (!alive) return;
+        auto& self = **alive;
         const auto status = basket && basket->attributes ? basket->attributes->status : std::nullopt;
-        self->basketStatus = status.value_or(TavlocoreBasketStatus::initial);
-        if (onComplete) onComplete(self->basketStatus.get());
+        self.basketStatus = status.value_or(TavlocoreBasketStatus::initial);
+        if (onComplete) onComplete(self.basketStatus.get());
     });
 }
 

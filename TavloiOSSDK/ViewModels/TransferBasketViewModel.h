@@ -6,7 +6,8 @@
 
 namespace tavlo {
 
-/// The host's model of the basket's hand-over to the retailer. Make it with `std::make_shared`.
+/// The host's model of the basket's hand-over to the retailer, held however the host likes. In a `shared_ptr` a
+/// pending reload keeps it alive; held otherwise, it misses the answers that come after it is gone.
 class TAVLO_API TransferBasketViewModel : public TavlocoreMyBasketViewModel,
                                           public BridgeModel,
                                           public std::enable_shared_from_this<TransferBasketViewModel> {
@@ -22,6 +23,9 @@ public:
     void reloadBasket(std::function<void(TavlocoreBasketStatus)> onComplete);
     /// Aborts the transfer. `basketStatus` stays as it is.
     void abordBasket(TavlocoreBasketCompletion onAbort);
+
+private:
+    std::shared_ptr<TransferBasketViewModel* const> lifetime_ = std::make_shared<TransferBasketViewModel* const>(this);
 };
 
 } // namespace tavlo

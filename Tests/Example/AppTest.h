@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "tavlocore/Core.h"
 #include "tavlocore/CoreScript.h"
@@ -29,9 +28,12 @@ protected:
         const auto* screen = findStartScreen(screenName);
         ASSERT_NE(screen, nullptr) << screenName;
         navigation = launch(*screen);
-        host.show(NavigationView{navigation});
+        host.show(appView(navigation));
         host.settle();
     }
+
+    /// Tall enough for the whole of a small recipe's details, whose rows are otherwise built as they come into sight.
+    void useTallWindow() { host.resize({390, 2400}, 1); }
 
     void goBack() {
         navigation->goBack();

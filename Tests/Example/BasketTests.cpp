@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(BasketTest, QuantitiesChangeTheTotalThatBothListsShare) {
+    EXPECT_EQ(host.count("3 meals added"), 1) << "the basket counts its meals, and its list of meals does not";
     EXPECT_EQ(shownTotal(), totalPlus(0));
     EXPECT_TRUE(host.shows(currencyFormatted(4.04)));
     host.tap("Products");
@@ -56,7 +57,7 @@ TEST_F(BasketTest, RemovingEveryRecipeLeadsBackToTheCatalog) {
     host.tap(imageNamed("tavloTrash"));
     EXPECT_FALSE(host.shows("Passer Commande"));
     host.tap("Browse the catalog");
-    EXPECT_EQ(navigation->tab(), Tab::recipes);
+    EXPECT_EQ(Tab(navigation->tab()), Tab::recipes);
 }
 
 TEST_F(BasketTest, AProductIsReplacedFromTheListOfProducts) {
@@ -70,6 +71,7 @@ TEST_F(BasketTest, AProductIsReplacedFromTheListOfProducts) {
 }
 
 TEST_F(BasketTest, AProductIsReplacedFromARecipesDetails) {
+    useTallWindow();
     host.tap("Spaghetti al pomodoro");
     host.tap(Query("Replace").near("Chopped tomatoes"));
     EXPECT_TRUE(host.shows("Chopped tomatoes :") && host.shows("800 g"));

@@ -67,7 +67,7 @@ TEST_F(CatalogJourney, TheMealsButtonLeavesTheLastResultClearAndLeadsToTheBasket
     EXPECT_LT(lastPrice.maxY(), host.frame(meals).minY() - dimension().lPadding);
 
     host.tap(meals);
-    EXPECT_EQ(navigation->tab(), Tab::basket);
+    EXPECT_EQ(Tab(navigation->tab()), Tab::basket);
 }
 
 TEST_F(CatalogJourney, AWordSearchNarrowsTheResultsOrFindsNone) {

@@ -8,6 +8,7 @@ namespace {
 class DetailsTest : public AppTest {
 protected:
     void open(const std::string& recipeId, decltype(recipeDetailsPage)* page = recipeDetailsPage) {
+        useTallWindow();
         start("catalog");
         navigation->top().push(page, recipeId);
         host.settle();
@@ -148,6 +149,7 @@ TEST_F(DetailsTest, ThereIsAWayBackWhileLoadingAndWithoutARecipe) {
 }
 
 TEST_F(DetailsTest, TheSponsorsVideoPlaysAndTheRecipeStillAnswersAfterwards) {
+    useTallWindow();
     start("details");
     host.tap("Learn more");
     EXPECT_TRUE(host.shows("Tomatoes that taste of summer"));

@@ -15,7 +15,7 @@ TEST_F(NavigationTest, EscapeGoesBackAndAClosedPageOpensNothing) {
     closed.push(resultsPage);
     closed.select(Tab::basket);
     EXPECT_FALSE(navigation->canGoBack());
-    EXPECT_EQ(navigation->tab(), Tab::recipes);
+    EXPECT_EQ(Tab(navigation->tab()), Tab::recipes);
 }
 
 TEST_F(NavigationTest, AGridFollowsTheWindowsWidth) {

@@ -108,7 +108,12 @@ TEST_F(OddDetails, BothPagesKeepTheirControlsWithinReach) {
         script.takeCalls();
         host.tap("Skip");
         host.tap(imageNamed("tavloMinus").nth(1));
-        EXPECT_THAT(script.takeCalls(),
+        // Rows far out of sight stop their models, and start them again on their way back.
+        auto calls = script.takeCalls();
+        std::erase_if(calls, [](const std::string& call) {
+            return call.ends_with(".dispose") || call.ends_with(".registerListeners");
+        });
+        EXPECT_THAT(calls,
             testing::ElementsAre(testing::HasSubstr("ignoreBasketEntry"), testing::HasSubstr("UpdateBasketEntryQty")));
 
         host.tap("Cooking");

@@ -81,10 +81,11 @@ TEST_F(PreferencesJourney, ChipsWrapAgainAfterAResizeAndLeaveTheTitlesInLine) {
     host.tap("Diets");
     EXPECT_EQ(rowsBelowTheFirst("Peppers"), 1);
 
+    // The page is in a sheet, which is narrower than a wide window.
     host.resize({820, 1180}, 1);
     host.settle();
     EXPECT_EQ(rowsBelowTheFirst("Peppers"), 0);
-    EXPECT_EQ(rowsBelowTheFirst("Add +"), 1);
+    EXPECT_EQ(rowsBelowTheFirst("Add +"), 2);
     EXPECT_FALSE(host.shows("Vegan")) << "a collapsed section stays so";
 
     host.resize({320, 568}, 1);

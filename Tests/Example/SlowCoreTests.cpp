@@ -1,11 +1,16 @@
+#include "Example/App/InstantAnswers.h"
 #include "Example/Features/Details.h"
 #include "Tests/Example/AppTest.h"
 #include "tavlocore/CoreScript.h"
+#include "tavlocore/ViewModels/MealPlannerMealsViewModel.h"
+#include "tavlocore/ViewModels/MyBasketViewModel.h"
 
 namespace example {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Seconds latency{1};
 
@@ -16,13 +21,63 @@ protected:
         setAnswerPace({.latency = latency});
     }
 
-    void openRecipe(const std::string& recipeId) {
-        start("catalog");
-        navigation->top().push(recipeDetailsPage, recipeId);
-        host.settle();
+    /// Opens the screen and lets every answer come.
+    void open(std::string_view screen) {
+        start(screen);
         host.advance(3 * latency);
     }
+
+    void openRecipe(const std::string& recipeId) {
+        useTallWindow();
+        open("catalog");
+        navigation->top().push(recipeDetailsPage, recipeId);
+        host.advance(3 * latency);
+    }
+
+    /// Where the view is now, so that a second tap lands there whatever the first one has made of it.
+    void tapTwice(const Query& query) {
+        const auto place = host.frame(query).center();
+        host.tapAt(place);
+        host.tapAt(place);
+    }
+
+    // What the core holds, whatever the screen shows.
+
+    static TavlocoreMyBasketContractState basket() {
+        const InstantAnswers instant;
+        return TavlocoreMyBasketViewModel().currentState();
+    }
+    static std::size_t plannedMeals() {
+        const InstantAnswers instant;
+        const auto meals = successData(TavlocoreMealPlannerMealsViewModel().currentState().meals);
+        const auto isFilled = [](const auto& meal) { return meal.has_value(); };
+        return meals ? std::size_t(std::ranges::count_if(*meals, isFilled)) : 0;
+    }
+
+    static std::string addAll(const std::string& products, double price) {
+        return "Add " + products + " (" + currencyFormatted(price) + ")";
+    }
 };
+
+TEST_F(SlowCoreTest, TwoTapsOnAddAllWhileTheFirstIsPendingAddTheRecipeOnceAndStayOnIt) {
+    openRecipe("spaghetti-pomodoro");
+    tapTwice(addAll("4 products", 4.27));
+    host.advance(3 * latency);
+    EXPECT_TRUE(navigation->canGoBack()) << "the second tap ended the visit";
+    EXPECT_EQ(basket().recipeCount, 1);
+    EXPECT_DOUBLE_EQ(basket().totalPrice, 4.27);
+    EXPECT_TRUE(host.shows(textContaining("in my basket")));
+}
+
+TEST_F(SlowCoreTest, LeavingARecipeWhileItsProductsAreBeingAddedKeepsThemAndReleasesItsModels) {
+    openRecipe("spaghetti-pomodoro");
+    host.tap(addAll("4 products", 4.27));
+    goBack();
+    host.advance(3 * latency);
+    EXPECT_DOUBLE_EQ(basket().totalPrice, 4.27);
+    EXPECT_THAT(CoreScript::liveModels(), Not(Contains("DynamicRecipeDetail")));
+    EXPECT_TRUE(host.shows(textContaining("1 meal")));
+}
 
 TEST_F(SlowCoreTest, SeveralGuestChangesBeforeThePriceAnswersEndOnTheLastOne) {
     openRecipe("spaghetti-pomodoro");
@@ -31,6 +86,59 @@ TEST_F(SlowCoreTest, SeveralGuestChangesBeforeThePriceAnswersEndOnTheLastOne) {
     host.advance(3 * latency);
     EXPECT_TRUE(host.shows("Add 4 products (" + currencyFormatted(7.10) + ")"));
     EXPECT_TRUE(host.shows("1.2 kg"));
+}
+
+TEST_F(SlowCoreTest, OrderingTappedTwiceOpensOneTransferAndAWaitDismissedWhileTheBasketReloadsOpensNoPage) {
+    open("basket");
+    const auto before = basket();
+    tapTwice("Passer Commande");
+    host.advance(3 * latency);
+    EXPECT_EQ(host.count("Continue to checkout"), 1);
+    host.tap("Cancel the transfer");
+    host.advance(3 * latency);
+    EXPECT_FALSE(host.shows("Continue to checkout"));
+    EXPECT_EQ(basket().basketStatus, before.basketStatus);
+
+    host.tap("Passer Commande");
+    host.advance(3 * latency);
+    host.tap("Continue to checkout");
+    host.tap("Ok");
+    host.advance(3 * latency);
+    EXPECT_FALSE(host.shows("Close"));
+    EXPECT_TRUE(host.shows("Passer Commande"));
+    EXPECT_DOUBLE_EQ(basket().totalPrice, before.totalPrice);
+}
+
+TEST_F(SlowCoreTest, ANewPlanAskedForBeforeTheLastAnsweredEndsOnOneWholePlan) {
+    open("planner-results");
+    const auto meals = plannedMeals();
+    ASSERT_GT(meals, 0);
+    tapTwice(imageNamed("tavloReset"));
+    host.advance(3 * latency);
+    EXPECT_EQ(plannedMeals(), meals);
+    EXPECT_EQ(host.count("Swap"), meals);
+}
+
+TEST_F(SlowCoreTest, RemovingAMealWhileItsProductsLoadLeavesNoRowBehind) {
+    open("planner-basket");
+    const auto meals = host.count(imageNamed("tavloTrash"));
+    ASSERT_GT(meals, 0);
+    host.tap(imageNamed("tavloCaret").nth(1));
+    host.tap(imageNamed("tavloTrash"));
+    host.advance(5 * latency);
+    EXPECT_EQ(host.count(imageNamed("tavloTrash")), meals - 1);
+    EXPECT_EQ(plannedMeals(), meals - 1);
+}
+
+TEST_F(SlowCoreTest, ChoosingInTheItemSelectorWhileTheBasketReloadsShowsTheChoice) {
+    open("item-selector");
+    const auto chosen = host.text(textContaining("spaghetti"));
+    host.tap(Query("Select"));
+    host.advance(latency / 2);
+    host.tap("Products");
+    host.advance(3 * latency);
+    host.drag({195, 600}, {0, -5000});
+    EXPECT_TRUE(host.shows(chosen));
 }
 
 class ReleasedWhilePending : public SlowCoreTest, public testing::WithParamInterface<std::string> {

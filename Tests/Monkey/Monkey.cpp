@@ -1,7 +1,6 @@
 #include "Tests/Monkey/Monkey.h"
 
 #include "Example/App/App.h"
-#include "Example/Navigation/NavigationView.h"
 #include "Tests/Monkey/Checks.h"
 #include "Tests/Monkey/MadeUpCatalogue.h"
 #include "tavlocore/Core.h"
@@ -122,7 +121,7 @@ void Monkey::restart() {
     const auto& screen = startScreens()[below(startScreens().size())];
     note("open " + screen.name);
     navigation_ = launch(screen);
-    const View app = NavigationView{navigation_};
+    const View app = appView(navigation_);
     host_.show(fault_ == PlantedFault::restless ? ZStack(app, Restless{}) : app);
     if (fault_ == PlantedFault::keptModel) kept_ = std::make_shared<TavlocoreMyBasketViewModel>();
 }

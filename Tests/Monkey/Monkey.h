@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Example/Navigation/Navigation.h"
+#include "Example/App/Tab.h"
 #include "Platform/Hosting/OffscreenHost.h"
 #include "Tests/Monkey/BasketFacts.h"
 #include "Tests/Monkey/CatalogueFacts.h"

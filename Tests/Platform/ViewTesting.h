@@ -18,6 +18,16 @@ struct Body {
     View body(Context& context) const { return build(context); }
 };
 
+/// A button that counts its taps after its name, which shows whether a view kept its state.
+struct Counter {
+    std::string name;
+
+    View body(Context& context) const {
+        const auto count = context.state(0);
+        return Button([count] { count.set(count.get() + 1); }, Text(name + std::to_string(count.get())));
+    }
+};
+
 /// A black picture that takes what it is offered, and that tests find by its name.
 inline View patch(std::string name, Size ideal = {10, 10}) {
     const auto svg = formatted(

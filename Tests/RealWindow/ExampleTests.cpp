@@ -53,5 +53,22 @@ TEST_F(ExampleInAWindowTest, LeadsFromTheCatalogToARecipeInTheBasket) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
+TEST_F(ExampleInAWindowTest, GoesBackFromPagesAndSheetsByButtonAndEscape) {
+    start("catalog");
+    awaitTwinsPicture();
+
+    click("Show all");
+    click("Back");
+    click("Preferences");
+    pressEscape();
+    click("Preferences");
+    click(imageNamed("xmark"));
+    click("Liked");
+    click("Recipes");
+
+    window.close();
+    EXPECT_EQ(program.finish().status, 0);
+}
+
 } // namespace
 } // namespace example

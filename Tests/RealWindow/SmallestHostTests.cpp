@@ -20,7 +20,7 @@ TEST(SmallestHost, ShowsTheCatalogInItsOwnColourAndHearsOfATappedRecipe) {
     auto environment = QProcessEnvironment::systemEnvironment();
     // It has none of our suppressions.
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-    Program host(TAVLO_BUILD_DIR "/Installation/host/smallest-host", {TAVLO_SAMPLE_CATALOGUE}, environment);
+    Program host(TAVLO_BUILD_DIR "/Installation/smallest-host/smallest-host", {TAVLO_SAMPLE_CATALOGUE}, environment);
     const ForeignWindow window("smallest-host");
 
     ASSERT_TRUE(window.waitUntil([](const QImage& seen) { return countPixels(seen, ownPrimary) > 5000; }));

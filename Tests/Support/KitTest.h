@@ -15,7 +15,24 @@
 
 namespace tavlo {
 
-/// Each test starts with an empty core, an idle main queue, the default styles and a host without resources.
+/// Gives a field of a shared object back its value when the test ends.
+template <class T>
+class Restored {
+public:
+    explicit Restored(T& field)
+        : field_(field)
+        , saved_(field) {}
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+    ~Restored() { field_ = saved_; }
+
+private:
+    T& field_;
+    T saved_;
+};
+
+/// Each test starts with an empty core, an idle main queue and a host without resources. A test that changes the
+/// shared styles or measures keeps them `Restored`.
 class KitTest : public testing::Test {
 protected:
     KitTest() {
@@ -28,8 +45,6 @@ protected:
         for (const auto& cleanUp : std::exchange(spyCleanups, {})) cleanUp();
         MainQueue::shared().clear();
         resetCore();
-        Dimension::sharedInstance() = dimension_;
-        LirpFontStyleProvider::sharedInstance() = fonts_;
         Screen::main() = {};
         std::filesystem::remove_all(hostFolder_);
         Bundle::setMain(hostFolder_);
@@ -64,8 +79,6 @@ protected:
 
 private:
     const std::filesystem::path hostFolder_ = std::filesystem::path(testing::TempDir()) / ("tavlo-" + makeUuid());
-    const Dimension dimension_ = dimension();
-    const LirpFontStyleProvider fonts_ = fonts();
 };
 
 } // namespace tavlo

@@ -11,6 +11,8 @@
 #include "tavlocore/ViewModels/RecipeViewModel.h"
 #include "tavlocore/ViewModels/RecipesPageViewModel.h"
 
+#include <random>
+
 namespace tavlo {
 
 namespace {
@@ -53,7 +55,7 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
 }
 
-TEST_F(BrowsingTest, TypingNarrowsTheListingAndDeletingWidensItAgain) {
+TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
     const std::pair<std::string, Ids> typed[] = {
         {"on", {"soup", "stew"}},
         {"oni", {"soup", "stew"}},
@@ -62,6 +64,7 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndDeletingWidensItAgain) {
         {"e", {"pasta", "omelette", "brulee", "stew", "soup"}},
         {"eg", {"omelette", "brulee"}},
         {"egg cr", {"brulee"}},
+        {"egg", {"omelette", "brulee"}},
         {"cr egg", {"brulee"}},
         {"crx", {}},
         {"cr", {"brulee"}},
@@ -80,6 +83,30 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndDeletingWidensItAgain) {
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
     filter.setSearchStringSearchString("o");
     EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
+}
+
+TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
+    ASSERT_TRUE(loadCatalogueText(generatedCatalogue(300)));
+    const auto seen = [&] { return std::pair(options().numberOfResult, listed()); };
+    std::mt19937 random(7);
+    std::string typed;
+    std::vector<std::pair<std::string, decltype(seen())>> typedSoFar;
+    for (int key = 0; key < 300; ++key) {
+        if (!typed.empty() && (typed.size() > 6 || random() % 2 == 0)) {
+            typed.pop_back();
+        } else {
+            typed += " aeiortmsc"[random() % 10];
+        }
+        filter.setSearchStringSearchString(typed);
+        typedSoFar.emplace_back(typed, seen());
+    }
+    for (const auto& [text, listing] : typedSoFar) {
+        filter.setSearchStringSearchString(text);
+        // Another filter in between leaves nothing to narrow.
+        tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
+        tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
+        EXPECT_EQ(seen(), listing) << text;
+    }
 }
 
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {

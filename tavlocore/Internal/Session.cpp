@@ -49,22 +49,29 @@ Recipes Session::suitableRecipes() const {
 }
 
 const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
+    // Enough to take back a word or two, letter by letter.
+    constexpr std::size_t mostSteps = 16;
     auto& kept = type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
     const auto& wanted = *filter(type);
     auto stamps = listingStamps(type);
     if (stamps == kept.stamps && wanted == kept.filter) return kept.recipes;
 
-    const Words words(wanted.search);
     auto withNewSearch = kept.filter;
     withNewSearch.search = wanted.search;
-    if (stamps == kept.stamps && withNewSearch == wanted && words.narrow(Words(kept.filter.search))) {
-        std::erase_if(kept.matches, [&](const Recipe* recipe) { return !words.areIn(recipe->searchText); });
-    } else {
-        kept.matches = matches(type, words);
+    if (stamps != kept.stamps || withNewSearch != wanted) kept.steps.clear();
+    const Words words(wanted.search);
+    while (!kept.steps.empty() && !words.narrow(Words(kept.steps.back().search))) kept.steps.pop_back();
+    if (kept.steps.empty()) {
+        kept.steps.push_back({wanted.search, matches(type, words)});
+    } else if (kept.steps.back().search != wanted.search) {
+        auto narrowed = kept.steps.back().matches;
+        std::erase_if(narrowed, [&](const Recipe* recipe) { return !words.areIn(recipe->searchText); });
+        if (kept.steps.size() == mostSteps) kept.steps.erase(kept.steps.begin());
+        kept.steps.push_back({wanted.search, std::move(narrowed)});
     }
     kept.filter = wanted;
     kept.stamps = std::move(stamps);
-    kept.recipes = kept.matches;
+    kept.recipes = kept.steps.back().matches;
     if (!words.empty()) {
         std::ranges::stable_partition(
             kept.recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText); });

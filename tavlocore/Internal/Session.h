@@ -43,8 +43,8 @@ public:
     /// Those that suit the applied preferences.
     Recipes suitableRecipes() const;
     /// Those of a listing. With a search, the ones that have it in their title come first. Worked out again only when
-    /// what it depends on has changed, and among the earlier ones when the search has only grown. Valid until the next
-    /// call.
+    /// what it depends on has changed, and among those of an earlier search when the words have only grown from it.
+    /// Valid until the next call.
     const Recipes& listing(TavlocoreFilterInstanceType type);
     /// What, besides the likes, `listing` depends on.
     std::vector<const platform::Source*> listingSources(TavlocoreFilterInstanceType type);
@@ -63,10 +63,16 @@ public:
 private:
     /// A listing as it was last worked out, and the stamps of what it was worked out from.
     struct Listing {
+        /// The recipes for one search, in the order of their source.
+        struct Step {
+            std::string search;
+            Recipes matches;
+        };
+
         RecipeFilter filter;
         std::vector<std::uint64_t> stamps;
-        /// In the order of their source.
-        Recipes matches;
+        /// The filter's own search last, after the shorter ones typed on the way, to go back to.
+        std::vector<Step> steps;
         Recipes recipes;
     };
 

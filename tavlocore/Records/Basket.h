@@ -8,12 +8,12 @@ namespace tavlo {
 enum class TavlocoreBasketStatus { initial, transferring };
 
 struct TavlocoreBasketAttributes {
-    std::optional<TavlocoreBasketStatus> status;
+    std::optional<TavlocoreBasketStatus> status{};
     double totalPrice = 0;
 };
 
 struct TavlocoreBasket {
-    std::optional<TavlocoreBasketAttributes> attributes;
+    std::optional<TavlocoreBasketAttributes> attributes{};
 };
 
 } // namespace tavlo

@@ -9,20 +9,20 @@ namespace tavlo {
 
 struct TavlocoreBasketEntryAttributes {
     /// The recipes in the basket that use the product.
-    std::optional<std::vector<std::string>> recipeIds;
+    std::optional<std::vector<std::string>> recipeIds{};
 
     bool operator==(const TavlocoreBasketEntryAttributes&) const = default;
 };
 
 /// A product in the basket, or proposed for it.
 struct TavlocoreBasketEntry {
-    std::string id;
-    std::optional<TavlocoreBasketEntryAttributes> attributes;
-    Ref<TavlocoreItem> selectedItem;
+    std::string id{};
+    std::optional<TavlocoreBasketEntryAttributes> attributes{};
+    Ref<TavlocoreItem> selectedItem{};
     /// Of the ingredient.
-    std::string name;
+    std::string name{};
     /// "initial" (proposed), "active" (in the basket), "ignored", "deleted", "often_deleted" or "unavailable".
-    std::string status;
+    std::string status{};
     /// Of all its packs.
     double price = 0;
     /// Of one pack.

@@ -6,19 +6,19 @@
 namespace tavlo {
 
 struct TavlocoreIngredientAttributes {
-    std::optional<std::string> name;
+    std::optional<std::string> name{};
     /// For the recipe's own guests; `TavlocoreQuantityFormatter` scales it.
-    std::optional<std::string> quantity;
+    std::optional<std::string> quantity{};
     /// Empty for a count of pieces.
-    std::optional<std::string> unit;
-    std::optional<std::string> pictureUrl;
+    std::optional<std::string> unit{};
+    std::optional<std::string> pictureUrl{};
 };
 
 /// One line of one recipe: its id tells both.
 struct TavlocoreIngredient {
-    std::string id;
-    std::string name;
-    std::optional<TavlocoreIngredientAttributes> attributes;
+    std::string id{};
+    std::string name{};
+    std::optional<TavlocoreIngredientAttributes> attributes{};
 };
 
 } // namespace tavlo

@@ -5,19 +5,19 @@
 namespace tavlo {
 
 struct TavlocorePackageAttributes {
-    std::string title;
+    std::string title{};
 };
 
 struct TavlocorePackageRelationships {
-    std::optional<Relation<TavlocoreRecipe>> recipes;
+    std::optional<Relation<TavlocoreRecipe>> recipes{};
 };
 
 /// A named group of recipes. Its id is also that of its category.
 struct TavlocorePackage {
-    std::string id;
-    std::optional<TavlocorePackageAttributes> attributes;
-    std::optional<TavlocorePackageRelationships> relationships;
-    std::optional<std::string> subtitle;
+    std::string id{};
+    std::optional<TavlocorePackageAttributes> attributes{};
+    std::optional<TavlocorePackageRelationships> relationships{};
+    std::optional<std::string> subtitle{};
 };
 
 } // namespace tavlo

@@ -9,39 +9,39 @@
 namespace tavlo {
 
 struct TavlocoreSponsorAttributes {
-    std::string name;
-    std::string logoUrl;
+    std::string name{};
+    std::string logoUrl{};
 };
 
 struct TavlocoreSponsor {
-    std::string id;
-    std::optional<TavlocoreSponsorAttributes> attributes;
+    std::string id{};
+    std::optional<TavlocoreSponsorAttributes> attributes{};
 };
 
 struct TavlocoreSponsorBlockAttributes {
-    std::optional<std::string> content;
-    std::optional<std::string> pictureUrl;
-    std::optional<std::string> videoUrl;
+    std::optional<std::string> content{};
+    std::optional<std::string> pictureUrl{};
+    std::optional<std::string> videoUrl{};
     std::int32_t position = 0;
 };
 
 struct TavlocoreSponsorBlockType {
     /// The kind of block, such as "small_title".
-    std::string id;
+    std::string id{};
 };
 
 struct TavlocoreSponsorBlockTypeRelation {
-    Ref<TavlocoreSponsorBlockType> data;
+    Ref<TavlocoreSponsorBlockType> data{};
 };
 
 struct TavlocoreSponsorBlockRelationships {
-    std::optional<TavlocoreSponsorBlockTypeRelation> sponsorBlockType;
+    std::optional<TavlocoreSponsorBlockTypeRelation> sponsorBlockType{};
 };
 
 struct TavlocoreSponsorBlock {
-    std::string id;
-    std::optional<TavlocoreSponsorBlockAttributes> attributes;
-    std::optional<TavlocoreSponsorBlockRelationships> relationships;
+    std::string id{};
+    std::optional<TavlocoreSponsorBlockAttributes> attributes{};
+    std::optional<TavlocoreSponsorBlockRelationships> relationships{};
 };
 
 } // namespace tavlo

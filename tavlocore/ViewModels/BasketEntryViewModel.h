@@ -8,7 +8,7 @@ namespace tavlo {
 struct TavlocoreBasketEntryContractState {
     /// `locked` while a change is on its way.
     TavlocoreComponentUiState status = TavlocoreComponentUiState::loading;
-    Ref<TavlocoreBasketEntry> basketEntry;
+    Ref<TavlocoreBasketEntry> basketEntry{};
 
     bool operator==(const TavlocoreBasketEntryContractState&) const = default;
 };

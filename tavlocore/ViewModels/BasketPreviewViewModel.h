@@ -12,7 +12,7 @@ struct TavlocoreBasketPreviewInfo {
 
 struct TavlocoreBasketPreviewContractState {
     /// Empty for a recipe that is not in the basket.
-    TavlocoreBasicUiState<TavlocoreBasketPreviewInfo> recipeInfo;
+    TavlocoreBasicUiState<TavlocoreBasketPreviewInfo> recipeInfo{};
     std::int32_t recipeGuest = 0;
     /// The recipe's share of the basket's total.
     double recipePrice = 0;
@@ -22,7 +22,7 @@ struct TavlocoreBasketPreviewContractState {
 };
 
 struct TavlocoreBasketPreviewContractEventRemoveRecipe {
-    std::string recipeId;
+    std::string recipeId{};
 };
 
 using TavlocoreBasketPreviewContractEvent = std::variant<TavlocoreBasketPreviewContractEventRemoveRecipe>;

@@ -6,13 +6,13 @@
 namespace tavlo {
 
 struct TavlocoreBasketTagContractState {
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipeList;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipeList{};
 
     bool operator==(const TavlocoreBasketTagContractState&) const = default;
 };
 
 struct TavlocoreBasketTagContractEventSetRetailerProductId {
-    std::string productId;
+    std::string productId{};
 };
 
 using TavlocoreBasketTagContractEvent = std::variant<TavlocoreBasketTagContractEventSetRetailerProductId>;

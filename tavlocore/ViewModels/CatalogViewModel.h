@@ -9,10 +9,10 @@ enum class TavlocoreCatalogContent { categoriesList, category, wordSearch, favor
 
 struct TavlocoreCatalogContractState {
     /// The first recipes of each package that suit the preferences. Empty only when no recipe at all does.
-    TavlocoreBasicUiState<List<TavlocorePackage>> categories;
+    TavlocoreBasicUiState<List<TavlocorePackage>> categories{};
     TavlocoreCatalogContent content = TavlocoreCatalogContent::categoriesList;
-    std::string openedCategoryTitle;
-    std::optional<std::string> subtitle;
+    std::string openedCategoryTitle{};
+    std::optional<std::string> subtitle{};
 
     bool operator==(const TavlocoreCatalogContractState&) const = default;
 };
@@ -37,8 +37,8 @@ public:
 
 private:
     struct Category {
-        std::string title;
-        std::optional<std::string> subtitle;
+        std::string title{};
+        std::optional<std::string> subtitle{};
     };
 
     void publish() override;

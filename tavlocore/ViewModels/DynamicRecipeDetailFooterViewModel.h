@@ -15,9 +15,9 @@ struct TavlocoreIngredientStatus {
 };
 
 struct TavlocoreDynamicRecipeDetailFooterContractState {
-    std::optional<std::int32_t> guests;
+    std::optional<std::int32_t> guests{};
     TavlocoreComponentUiState priceStatus = TavlocoreComponentUiState::loading;
-    TavlocoreIngredientStatus ingredientsStatus;
+    TavlocoreIngredientStatus ingredientsStatus{};
 
     bool operator==(const TavlocoreDynamicRecipeDetailFooterContractState&) const = default;
 };

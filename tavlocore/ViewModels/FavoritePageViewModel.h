@@ -7,7 +7,7 @@ namespace tavlo {
 
 struct TavlocoreFavoritePageContractState {
     /// The latest like first.
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> favoritesRecipes;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> favoritesRecipes{};
 
     bool operator==(const TavlocoreFavoritePageContractState&) const = default;
 };

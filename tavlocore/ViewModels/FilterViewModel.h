@@ -9,8 +9,8 @@ enum class TavlocoreFilterInstanceType { catalog, mealPlanner };
 
 struct TavlocoreCatalogFilterOptions {
     /// Tells the options apart.
-    std::string name;
-    std::string uiLabel;
+    std::string name{};
+    std::string uiLabel{};
     bool isSelected = false;
 
     /// Changes this copy only; an event takes it to the filter.
@@ -21,10 +21,10 @@ struct TavlocoreCatalogFilterOptions {
 
 struct TavlocoreFilterContractState {
     std::int32_t numberOfResult = 0;
-    std::vector<TavlocoreCatalogFilterOptions> time;
-    std::vector<TavlocoreCatalogFilterOptions> difficulty;
-    std::vector<TavlocoreCatalogFilterOptions> cost;
-    std::optional<std::string> searchString;
+    std::vector<TavlocoreCatalogFilterOptions> time{};
+    std::vector<TavlocoreCatalogFilterOptions> difficulty{};
+    std::vector<TavlocoreCatalogFilterOptions> cost{};
+    std::optional<std::string> searchString{};
     bool isFavorite = false;
 
     bool operator==(const TavlocoreFilterContractState&) const = default;
@@ -32,16 +32,16 @@ struct TavlocoreFilterContractState {
 
 /// Selecting a time deselects the others.
 struct TavlocoreFilterContractEventOnTimeFilterChanged {
-    TavlocoreCatalogFilterOptions timeFilter;
+    TavlocoreCatalogFilterOptions timeFilter{};
 };
 
 struct TavlocoreFilterContractEventOnDifficultyChanged {
-    TavlocoreCatalogFilterOptions difficulty;
+    TavlocoreCatalogFilterOptions difficulty{};
 };
 
 /// Selecting a cost deselects the others.
 struct TavlocoreFilterContractEventOnCostFilterChanged {
-    TavlocoreCatalogFilterOptions costFilter;
+    TavlocoreCatalogFilterOptions costFilter{};
 };
 
 using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOnTimeFilterChanged,

@@ -9,15 +9,15 @@ enum class TavlocoreItemSelectorEmptyStates { noSubstituteProducts, noResultsAft
 
 struct TavlocoreItemSelectorContractState {
     /// Without the selected item. Idle while there is nothing to replace and nothing to search for.
-    TavlocoreBasicUiState<List<TavlocoreItem>> items;
+    TavlocoreBasicUiState<List<TavlocoreItem>> items{};
     TavlocoreItemSelectorEmptyStates emptyState = TavlocoreItemSelectorEmptyStates::noSubstituteProducts;
-    std::optional<std::string> title;
-    std::optional<std::string> searchPlaceholder;
-    Ref<TavlocoreItem> selectedItem;
-    std::string ingredientName;
+    std::optional<std::string> title{};
+    std::optional<std::string> searchPlaceholder{};
+    Ref<TavlocoreItem> selectedItem{};
+    std::string ingredientName{};
     /// For `defaultRecipeGuest`, which is the smallest multiple of the recipe's guests that makes it a whole number.
     std::int32_t ingredientQuantity = 0;
-    std::string ingredientUnit;
+    std::string ingredientUnit{};
     std::int32_t guestCount = 4;
     std::int32_t defaultRecipeGuest = 4;
 
@@ -26,23 +26,23 @@ struct TavlocoreItemSelectorContractState {
 
 /// To choose the product of one ingredient of one recipe.
 struct TavlocoreItemSelectorContractEventInitWithIngredientId {
-    std::string ingredientId;
+    std::string ingredientId{};
 };
 
 /// To replace a product of the basket, for every recipe that uses it.
 struct TavlocoreItemSelectorContractEventInitWithBasketEntry {
-    std::string basketEntryId;
+    std::string basketEntryId{};
 };
 
 /// To add a product on its own.
 struct TavlocoreItemSelectorContractEventInitStandalone {};
 
 struct TavlocoreItemSelectorContractEventSearch {
-    std::string searchString;
+    std::string searchString{};
 };
 
 struct TavlocoreItemSelectorContractEventSelectItem {
-    Ref<TavlocoreItem> item;
+    Ref<TavlocoreItem> item{};
 };
 
 using TavlocoreItemSelectorContractEvent = std::variant<TavlocoreItemSelectorContractEventInitWithIngredientId,

@@ -5,7 +5,7 @@
 namespace tavlo {
 
 struct TavlocoreRecipeLikeContractState {
-    TavlocoreBasicUiState<bool> isLiked;
+    TavlocoreBasicUiState<bool> isLiked{};
 
     bool operator==(const TavlocoreRecipeLikeContractState&) const = default;
 };

@@ -18,7 +18,7 @@ struct TavlocoreMealPlannerFormContractState {
 };
 
 struct TavlocoreError {
-    std::string message;
+    std::string message{};
 };
 
 using TavlocorePlanCompletion = std::function<void(

@@ -5,7 +5,7 @@
 namespace tavlo {
 
 struct TavlocoreMealPlannerRecipe {
-    std::string recipeId;
+    std::string recipeId{};
     double price = 0;
 
     bool operator==(const TavlocoreMealPlannerRecipe&) const = default;
@@ -16,7 +16,7 @@ using TavlocoreMeals = std::vector<std::optional<TavlocoreMealPlannerRecipe>>;
 
 struct TavlocoreMealPlannerMealsContractState {
     /// Empty before the first plan.
-    TavlocoreBasicUiState<TavlocoreMeals> meals;
+    TavlocoreBasicUiState<TavlocoreMeals> meals{};
     /// Of each meal on its own. In the basket they share packs, and may cost less.
     double totalPrice = 0;
 

@@ -6,7 +6,7 @@ namespace tavlo {
 
 struct TavlocoreMyMealButtonContractState {
     /// Empty in place of 0.
-    TavlocoreBasicUiState<std::int32_t> recipeCount;
+    TavlocoreBasicUiState<std::int32_t> recipeCount{};
 
     bool operator==(const TavlocoreMyMealButtonContractState&) const = default;
 };

@@ -7,7 +7,7 @@ namespace tavlo {
 
 struct TavlocoreMyMealContractState {
     /// In the order in which they were added.
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes{};
 
     bool operator==(const TavlocoreMyMealContractState&) const = default;
 };

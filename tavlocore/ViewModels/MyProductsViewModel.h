@@ -8,7 +8,7 @@ namespace tavlo {
 using TavlocoreEntries = std::vector<std::shared_ptr<TavlocoreBasketEntryViewModel>>;
 
 struct TavlocoreMyProductsContractState {
-    TavlocoreBasicUiState<TavlocoreEntries> entries;
+    TavlocoreBasicUiState<TavlocoreEntries> entries{};
 
     bool operator==(const TavlocoreMyProductsContractState&) const = default;
 };

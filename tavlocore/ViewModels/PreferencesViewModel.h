@@ -11,15 +11,15 @@ struct TavlocorePreferencesContent {
 
 /// The preferences as they are being edited.
 struct TavlocorePreferencesContractState {
-    TavlocoreBasicUiState<TavlocorePreferencesContent> basicState;
+    TavlocoreBasicUiState<TavlocorePreferencesContent> basicState{};
     std::int32_t recipesFound = 0;
     /// Checked: recipes must suit it.
-    List<TavlocoreCheckableTag> diets;
+    List<TavlocoreCheckableTag> diets{};
     /// Checked: recipes must do without it.
-    List<TavlocoreCheckableTag> ingredients;
+    List<TavlocoreCheckableTag> ingredients{};
     /// Checked, as at first: the shopper has it.
-    List<TavlocoreCheckableTag> equipments;
-    std::optional<std::int32_t> guests;
+    List<TavlocoreCheckableTag> equipments{};
+    std::optional<std::int32_t> guests{};
 
     bool operator==(const TavlocorePreferencesContractState&) const = default;
 };

@@ -6,18 +6,18 @@
 namespace tavlo {
 
 struct TavlocoreRecipeCarouselContractState {
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> suggestions;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> suggestions{};
 
     bool operator==(const TavlocoreRecipeCarouselContractState&) const = default;
 };
 
 struct TavlocoreRecipeCarouselContractEventGetRecipeSuggestionsFromId {
-    std::string productId;
+    std::string productId{};
     std::int32_t numberOfResult = 0;
 };
 
 struct TavlocoreRecipeCarouselContractEventGetRecipeSuggestionsFromCriteria {
-    TavlocoreSuggestionsCriteria criteria;
+    TavlocoreSuggestionsCriteria criteria{};
     std::int32_t numberOfResult = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace tavlo {
 
 struct TavlocorePricingContractState {
-    TavlocoreBasicUiState<TavlocoreRecipePricing> price;
+    TavlocoreBasicUiState<TavlocoreRecipePricing> price{};
 
     bool operator==(const TavlocorePricingContractState&) const = default;
 };

@@ -50,9 +50,13 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
     std::initializer_list<LineStatus> statuses) const {
     TavlocoreEntriesInRecipe found;
-    for (const auto& entry : entries_) {
-        const auto status = session().basket->choice(*findLine(entry->id)).status;
-        if (std::ranges::count(statuses, status) > 0) found.push_back(entry);
+    const auto* recipe = findRecipe(recipeId_.value_or(""));
+    if (!recipe || recipe->lines.size() != entries_.size()) return found;
+    // The entries follow the recipe's lines in order, which spares a search for each.
+    const auto& basket = *session().basket;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const auto status = basket.choice(recipe->lines[index]).status;
+        if (std::ranges::count(statuses, status) > 0) found.push_back(entries_[index]);
     }
     return found;
 }
@@ -60,12 +64,12 @@ TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
 void TavlocoreRecipeProductsViewModel::publish() {
     if (!recipeId_) return;
     const auto* recipe = findRecipe(*recipeId_);
-    if (const auto record = recipe ? recipe->record : nullptr; record != recipe_) {
+    if (const auto record = recipe ? recipe->record() : nullptr; record != recipe_) {
         recipe_ = record;
         entries_.clear();
         for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
             entries_.push_back(
-                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
+                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record(), replacement(line.recordId())));
         }
     }
     if (recipe) recipeGuests.update(session().basket->guests(*recipe));

@@ -6,13 +6,13 @@
 namespace tavlo {
 
 struct TavlocoreDynamicRecipeDetailContractState {
-    TavlocoreBasicUiState<TavlocoreRecipe> recipe;
+    TavlocoreBasicUiState<TavlocoreRecipe> recipe{};
 
     bool operator==(const TavlocoreDynamicRecipeDetailContractState&) const = default;
 };
 
 struct TavlocoreDynamicRecipeDetailContractEventSetRecipeId {
-    std::string recipeId;
+    std::string recipeId{};
     /// A catalogue has one kind of id, so both values mean the same.
     bool isTavloId = true;
 };

@@ -6,19 +6,19 @@
 namespace tavlo {
 
 struct TavlocoreRecipeContractState {
-    TavlocoreBasicUiState<TavlocoreRecipe> recipeState;
-    Ref<TavlocoreRecipe> recipe;
+    TavlocoreBasicUiState<TavlocoreRecipe> recipeState{};
+    Ref<TavlocoreRecipe> recipe{};
     bool isInCart = false;
 
     bool operator==(const TavlocoreRecipeContractState&) const = default;
 };
 
 struct TavlocoreRecipeContractEventFetchRecipeFromId {
-    std::string recipeId;
+    std::string recipeId{};
 };
 
 struct TavlocoreRecipeContractEventFetchRecipeFromCriteria {
-    TavlocoreSuggestionsCriteria criteria;
+    TavlocoreSuggestionsCriteria criteria{};
 };
 
 struct TavlocoreRecipeContractEventGoToDetail {};

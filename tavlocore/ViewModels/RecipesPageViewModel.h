@@ -7,7 +7,7 @@ namespace tavlo {
 
 struct TavlocoreRecipesPageContractState {
     /// All the pages fetched so far.
-    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes;
+    TavlocoreBasicUiState<List<TavlocoreRecipe>> recipes{};
     bool isFetchingNewPage = false;
 
     bool operator==(const TavlocoreRecipesPageContractState&) const = default;

@@ -6,7 +6,7 @@
 namespace tavlo {
 
 struct TavlocoreSponsorDetailsContractState {
-    TavlocoreBasicUiState<List<TavlocoreSponsorBlock>> sponsorBlocks;
+    TavlocoreBasicUiState<List<TavlocoreSponsorBlock>> sponsorBlocks{};
 
     bool operator==(const TavlocoreSponsorDetailsContractState&) const = default;
 };

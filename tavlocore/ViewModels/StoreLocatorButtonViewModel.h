@@ -6,7 +6,7 @@ namespace tavlo {
 
 struct TavlocoreStoreLocatorButtonState {
     /// Of the point of sale.
-    std::optional<std::string> posName;
+    std::optional<std::string> posName{};
 
     bool operator==(const TavlocoreStoreLocatorButtonState&) const = default;
 };

@@ -6,13 +6,18 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 constexpr qint64 mostDecodedPixels = 32'000'000;
+/// PNG is decoded at its full size before it is scaled, however small its file.
+constexpr qint64 mostBytesWhileDecoding = 64 << 20;
 constexpr qsizetype largestDrawing = 4 << 20;
 constexpr int deepestNesting = 128;
+/// Each is drawn in turn, so their number bounds the time that drawing takes: a second or so on one thread.
+constexpr int mostDrawnElements = 20'000;
 
 /// Null for any other format, so that no other decoder ever sees the data.
 const char* bitmapFormat(const QByteArray& data) {
@@ -29,13 +34,17 @@ bool isEmbeddedBitmap(QStringView address) {
         && bitmapFormat(QByteArray::fromBase64(address.mid(payload + marker.size(), 64).toLatin1()));
 }
 
+bool decodesScaled(const char* format) {
+    return std::string_view(format) != "png";
+}
+
 /// The renderer would open any file that an image element or a style sheet instruction names.
 bool isSelfContained(const QByteArray& drawing) {
     QXmlStreamReader reader(drawing);
-    for (int depth = 0; !reader.atEnd();) {
+    for (int depth = 0, elements = 0; !reader.atEnd();) {
         reader.readNext();
         if (reader.isEndElement()) --depth;
-        if (reader.isStartElement() && ++depth > deepestNesting) return false;
+        if (reader.isStartElement() && (++depth > deepestNesting || ++elements > mostDrawnElements)) return false;
         if (reader.isProcessingInstruction() && reader.processingInstructionTarget() == u"xml-stylesheet") return false;
         if (!reader.isStartElement() || reader.name() != u"image") continue;
         for (const auto& attribute : reader.attributes()) {
@@ -65,6 +74,7 @@ DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit) {
     const QSize size = reader.size();
     const qint64 pixelCount = qint64(size.width()) * size.height();
     if (size.isEmpty() || pixelCount > mostDecodedPixels) return {};
+    if (!decodesScaled(format) && pixelCount * 4 > mostBytesWhileDecoding) return {};
 
     if (pixelCount > pixelLimit) reader.setScaledSize(sizeWithArea(size, pixelLimit));
     const bool isOnItsSide = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);

@@ -15,7 +15,7 @@ inline constexpr qint64 largestPictureFile = 32 << 20;
 QByteArray readPictureFile(const QString& path);
 
 struct DecodedBitmap {
-    /// Null when the data is no PNG, JPEG or WebP picture, or an unreasonably large one.
+    /// Null when the data is no PNG, JPEG or WebP picture, or one that would take too much memory to decode.
     QImage image;
     /// In pixels, before it was scaled down.
     QSize fullSize;
@@ -24,7 +24,7 @@ struct DecodedBitmap {
 /// Upright, and scaled down to about `pixelLimit` pixels if it has more.
 DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit);
 
-/// Null when the data is no SVG drawing, or one that refers to other files.
+/// Null when the data is no SVG drawing, one that refers to other files, or one of too many elements to draw in time.
 std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data);
 
 /// The size of the same shape that has about `pixelCount` pixels.

@@ -40,7 +40,7 @@ private:
 PLATFORM_API PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
 
 /// Like `Picture::decode`, for a worker thread: does all the costly work now, and keeps at most about `pixelLimit`
-/// pixels.
+/// pixels. Null for a drawing that takes more than a couple of seconds to draw.
 PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLimit);
 
 } // namespace platform

@@ -10,7 +10,7 @@ struct CatalogViewOptions {
     TypeSafeCatalogToolbar resultsToolbar;
     TypeSafeMealPlannerCTA mealPlannerCTA;
     /// Shared by every copy of the options, and by the parameters made from them.
-    std::shared_ptr<MealsInBasketButtonParameters> mealsInBasketButton;
+    Shared<MealsInBasketButtonParameters> mealsInBasketButton;
 
     CatalogViewOptions(TypeSafeCatalogToolbar catalogToolbar, TypeSafeCatalogToolbar resultsToolbar,
         TypeSafeMealPlannerCTA mealPlannerCTA, const TypeSafeMealsInBasketButtonSuccess& mealsInBasketButtonSuccess,
@@ -19,7 +19,7 @@ struct CatalogViewOptions {
         , resultsToolbar(std::move(resultsToolbar))
         , mealPlannerCTA(std::move(mealPlannerCTA))
         , mealsInBasketButton(
-              std::make_shared<MealsInBasketButtonParameters>(mealsInBasketButtonSuccess, mealsInBasketButtonEmpty)) {}
+              share<MealsInBasketButtonParameters>(mealsInBasketButtonSuccess, mealsInBasketButtonEmpty)) {}
 };
 
 struct CatalogParameters : CatalogParametersProtocol {

@@ -13,18 +13,18 @@ namespace tavlo::ui {
 /// A check box and the tag's name. Only the box answers a tap.
 struct TAVLO_API TavloPreferenceListItemView {
     /// Not null.
-    Ref<TavlocoreCheckableTag> tag;
-    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag;
+    Ref<TavlocoreCheckableTag> tag{};
+    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag{};
 
     View body() const;
 };
 
 /// A title and a subtitle above a white box of such rows.
 struct TAVLO_API TavloPreferencesListView {
-    std::string title;
-    std::string subtitle;
-    List<TavlocoreCheckableTag> preferences;
-    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag;
+    std::string title{};
+    std::string subtitle{};
+    List<TavlocoreCheckableTag> preferences{};
+    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag{};
 
     View body() const;
 };

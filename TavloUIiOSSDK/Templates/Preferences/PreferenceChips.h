@@ -11,10 +11,10 @@ namespace tavlo::ui {
 /// A tag as a capsule, which is filled in while the tag is checked.
 struct TAVLO_API TavloPreferenceTagView {
     /// Not null.
-    Ref<TavlocoreCheckableTag> tag;
+    Ref<TavlocoreCheckableTag> tag{};
     /// Adds a cross after the name.
     bool addedByUser = false;
-    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag;
+    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag{};
 
     std::string tagName() const;
     Color backgroundColor() const;
@@ -25,17 +25,17 @@ struct TAVLO_API TavloPreferenceTagView {
 
 /// The capsule that asks for another tag.
 struct TAVLO_API TavloAddTagView {
-    Action onTapped;
+    Action onTapped{};
 
     View body() const;
 };
 
 /// A chip for each tag and then the add chip, in rows that wrap `Dimension::lPadding` short of the geometry's width.
 struct TAVLO_API TavloPreferencesTagsListView {
-    List<TavlocoreCheckableTag> tags;
-    GeometryProxy geometry;
-    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag;
-    Action onAddTagTapped;
+    List<TavlocoreCheckableTag> tags{};
+    GeometryProxy geometry{};
+    std::function<void(const Ref<TavlocoreCheckableTag>&)> onToggleTag{};
+    Action onAddTagTapped{};
 
     View displayTags(const GeometryProxy& container) const;
     View body() const { return displayTags(geometry); }

@@ -12,7 +12,7 @@ namespace tavlo::ui {
 /// The ready-made template of the price view.
 struct TAVLO_API TavloPriceView {
     /// Whether it shows one guest's share in place of the whole.
-    bool pricePerPerson;
+    bool pricePerPerson{};
 
     View content(double price, std::int64_t guests, const std::string& currency) const;
 };
@@ -27,7 +27,7 @@ struct TAVLO_API TavloPricePerPerson {
 /// A total above the words for "in my basket".
 struct TAVLO_API PriceInMyBasket {
     /// Already formatted.
-    std::string totalPriceInBasket;
+    std::string totalPriceInBasket{};
 
     View body() const;
 };

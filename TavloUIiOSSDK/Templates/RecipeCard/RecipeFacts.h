@@ -25,7 +25,7 @@ struct TAVLO_API TavloRecipeDifficulty {
 
 struct TAVLO_API TavloRecipePreparationTime {
     /// As the core writes it: "15m".
-    std::string duration;
+    std::string duration{};
 
     View body() const;
 };

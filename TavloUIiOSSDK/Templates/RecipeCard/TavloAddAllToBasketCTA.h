@@ -11,8 +11,8 @@ namespace tavlo::ui {
 
 /// A basket and one line of text on a coloured button.
 struct TAVLO_API TavloAddAllToBasketCTA {
-    Action callToAction;
-    std::string buttonText;
+    Action callToAction{};
+    std::string buttonText{};
     /// Also darkens it.
     bool disableButton = false;
     /// Changes only the background.

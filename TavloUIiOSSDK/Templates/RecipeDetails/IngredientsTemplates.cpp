@@ -6,7 +6,7 @@
 namespace tavlo::ui {
 namespace {
 
-/// Rows of cells that share the width equally. All are built at once.
+/// Rows of cells that share the width equally. Only the rows in or near sight are built.
 struct GridStack {
     std::size_t rows = 0;
     std::size_t columns = 0;
@@ -17,7 +17,7 @@ struct GridStack {
             const ForEach cells(columns, [=](std::size_t column) { return content(row, column) | fullWidth(); });
             return HStack({.alignment = top}, cells);
         };
-        return VStack({.alignment = leading}, ForEach(rows, line));
+        return when(rows > 0, [&] { return LazyVStack({.alignment = leading}, ForEach(rows, line)); });
     }
 };
 

@@ -18,8 +18,8 @@ struct TAVLO_API TavloRecipeDetailsNumberOfIngredientsTitleView {
 /// An ingredient on one line, for a host's own ingredients template.
 struct TAVLO_API TavloRecipeDetailsIngredientRow {
     /// Shown with a capital first letter.
-    std::string ingredientName;
-    std::string quantity;
+    std::string ingredientName{};
+    std::string quantity{};
 
     View body() const;
 };

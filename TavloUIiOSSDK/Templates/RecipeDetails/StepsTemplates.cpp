@@ -51,14 +51,16 @@ View checkBox(bool isChecked, Action toggle) {
 View TavloRecipeDetailsStepsView::content(const RecipeDetailsStepsParameters& params) const {
     const auto row = [steps = params.steps, hasLines = addLinesUnderneath_](std::size_t offset) {
         return Group(
-            RecipeDetailStep{std::int64_t(offset) + 1, descriptionOf(steps[offset])},
-            when(hasLines && offset + 1 < steps.size(), Divider()));
+            RecipeDetailStep{std::int64_t(offset) + 1, descriptionOf(steps[offset])} | padding(Edge::bottom),
+            when(hasLines && offset + 1 < steps.size(), Divider() | padding(Edge::bottom)));
     };
     return VStack({.alignment = leading},
         LocalizedText("%lld %@", {std::ssize(params.steps), Localization::recipe().steps().localised()})
             | lirpFontStyle(fonts().titleStyle)
             | padding(),
-        VStack(ForEach(params.steps.size(), row) | padding(Edge::bottom)) | fullWidth(leading));
+        when(!params.steps.empty(), [&] {
+            return LazyVStack({}, ForEach(params.steps.size(), row)) | fullWidth(leading);
+        }));
 }
 
 View TavloRecipeDetailsStepRow::body() const {

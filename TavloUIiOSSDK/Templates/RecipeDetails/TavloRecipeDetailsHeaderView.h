@@ -13,7 +13,7 @@ struct TAVLO_API TavloRecipeDetailsHeaderView {
 
 /// A row of capsules that scrolls sideways.
 struct TAVLO_API TavloRecipeDetailsTagsView {
-    std::vector<RecipeDetailTags> tags;
+    std::vector<RecipeDetailTags> tags{};
 
     View body() const;
 };

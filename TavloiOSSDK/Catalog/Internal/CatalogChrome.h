@@ -16,7 +16,7 @@ struct CatalogToolbar {
     std::string title;
     std::optional<std::string> subtitle;
     std::shared_ptr<CatalogVM> catalogViewModel;
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+    Shared<TavlocoreFilterInstance> filterInstance;
     Binding<double> currentHeaderHeight;
     Binding<bool> openedPreferences;
 

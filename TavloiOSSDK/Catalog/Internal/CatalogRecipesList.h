@@ -9,13 +9,13 @@ namespace tavlo {
 /// A title above a lazy grid of cards, for a scroll view. The cards of its last rows ask the core for a further page
 /// as they appear.
 struct CatalogRecipesList {
-    std::shared_ptr<const CatalogRecipesListParametersProtocol> params;
+    Shared<const CatalogRecipesListParametersProtocol> params;
     std::shared_ptr<RecipePageVM> recipePageViewModel;
     TavlocoreCatalogContent catalogContent;
     CatalogRecipesListGridConfig gridConfig;
     std::string title;
     std::optional<std::string> subtitle;
-    std::shared_ptr<TavlocoreFilterInstance> filterInstance;
+    Shared<TavlocoreFilterInstance> filterInstance;
 
     View body(Context& context) const;
 };

@@ -10,8 +10,8 @@ namespace tavlo {
 
 template <class Asset>
 struct AssetEntry {
-    Asset value;
-    std::string_view name;
+    Asset value{};
+    std::string_view name{};
 };
 
 /// Every case of an asset enumeration with its asset name, in the order of the cases.

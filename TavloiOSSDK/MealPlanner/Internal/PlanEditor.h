@@ -8,7 +8,7 @@ namespace tavlo {
 
 /// The state of the results page, and what the shopper can do there. Copies share the state, so callbacks hold one.
 struct PlanEditor {
-    std::shared_ptr<const MealPlannerResultsParametersProtocol> params;
+    Shared<const MealPlannerResultsParametersProtocol> params;
     Binding<bool> isLoadingRecipes;
     Binding<bool> activelyUpdatingTextField;
     Binding<bool> activelyEditingCriteria;

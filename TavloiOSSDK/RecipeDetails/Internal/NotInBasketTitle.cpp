@@ -38,9 +38,11 @@ struct NotInBasketProduct {
 };
 
 View rowsOf(const NotInBasketTitle& section) {
-    return ForEach(withoutNulls(section.products), std::identity(), [section](const auto& entry) {
+    auto entries = withoutNulls(section.products);
+    if (entries.empty()) return EmptyView();
+    return LazyVStack({}, ForEach(std::move(entries), std::identity(), [section](const auto& entry) {
         return NotInBasketProduct{entry, section.productTemplate, section.guestsCount, section.defaultRecipeGuest};
-    });
+    }));
 }
 
 } // namespace

@@ -62,7 +62,9 @@ View SelectedTab::productRows() const {
     const auto row = [params = page.productParams, guestCount, recipeGuests](const auto& entry) {
         return RecipeDetailsProduct(params, entry, guestCount, recipeGuests);
     };
-    return ForEach(withoutNulls(page.viewModel->canBeAddedProducts.get()), std::identity(), row);
+    auto entries = withoutNulls(page.viewModel->canBeAddedProducts.get());
+    if (entries.empty()) return EmptyView();
+    return LazyVStack({}, ForEach(std::move(entries), std::identity(), row));
 }
 
 View SelectedTab::cookingTab() const {

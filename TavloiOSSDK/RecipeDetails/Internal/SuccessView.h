@@ -7,8 +7,8 @@ namespace tavlo {
 
 /// The page once its model has data: banners, header and tabs in a scroll view, above the footer.
 struct RecipeDetails::SuccessView {
-    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
-    std::shared_ptr<const RecipeDetailsProductProtocol> productParams;
+    Shared<const RecipeDetailsParametersProtocol> params;
+    Shared<const RecipeDetailsProductProtocol> productParams;
     BaseViewsProtocol baseViews;
     bool isForMealPlanner = false;
     std::shared_ptr<DynamicRecipeDetailsVM> viewModel;

@@ -7,7 +7,7 @@
 namespace tavlo {
 
 struct RecipeDetails::SelectedControl {
-    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    Shared<const RecipeDetailsParametersProtocol> params;
     Binding<SelectedControlPage> selection;
 
     View body() const { return params->selectedControl.content({.selection = selection}); }
@@ -15,7 +15,7 @@ struct RecipeDetails::SelectedControl {
 
 struct RecipeDetails::IngredientsContent {
     List<TavlocoreIngredient> ingredients;
-    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    Shared<const RecipeDetailsParametersProtocol> params;
     /// Whom the recipe is written for.
     std::int64_t numberOfGuests = 0;
     std::int64_t currentGuests = 0;
@@ -31,7 +31,7 @@ struct RecipeDetails::IngredientsContent {
 
 struct RecipeDetails::StepsContent {
     List<TavlocoreRecipeStep> steps;
-    std::shared_ptr<const RecipeDetailsParametersProtocol> params;
+    Shared<const RecipeDetailsParametersProtocol> params;
 
     View body(Context& context) const {
         const auto activeStep = context.state<std::int64_t>(-1);

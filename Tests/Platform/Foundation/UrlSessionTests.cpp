@@ -50,6 +50,15 @@ TEST_F(UrlSessionTest, LoadsPicturesWhichKeepTheirOwnSize) {
     }
 }
 
+TEST_F(UrlSessionTest, GivesUpADrawingThatTakesTooLongToDraw) {
+    std::string translucent;
+    for (int path = 0; path < 15'000; ++path) {
+        translucent += R"(<circle cx="800" cy="600" r="900" fill="red" fill-opacity="0.01"/>)";
+    }
+    // Some seconds' work for a decoding thread, though few enough elements to be drawn.
+    EXPECT_EQ(load(Url::fromFile(folder.write("slow.svg", drawing(1600, 1200, translucent)))), nullptr);
+}
+
 TEST_F(UrlSessionTest, AnswersFailuresWithNoPicture) {
     const auto file = Url::fromFile(folder.write("local.png", redBitmap(1, 1)));
     const Url failures[] = {

@@ -39,6 +39,21 @@ TEST(Picture, RejectsBrokenAndEnormousData) {
     for (const auto& data : rejected) EXPECT_EQ(Picture::decode(data), nullptr) << &data - rejected;
 }
 
+TEST(Picture, GivesUpWhatWouldCostTooMuchToDecode) {
+    // A PNG that would take 128 MB while it is decoded, which scaling down comes too late to spare.
+    QImage plain(5600, 5700, QImage::Format_Mono);
+    plain.fill(0);
+    const auto bomb = encoded(plain);
+    std::string translucent;
+    for (int path = 0; path < 60'000; ++path) translucent += R"(<rect width="900" height="900" fill-opacity="0.1"/>)";
+
+    EXPECT_EQ(Picture::decode(bomb), nullptr);
+    EXPECT_EQ(Picture::decode(drawing(900, 900, translucent)), nullptr);
+    // A photograph's JPEG is scaled as it is decoded, and a busy drawing of some thousands of shapes still draws.
+    EXPECT_TRUE(Picture::decode(encoded(plain, "jpeg")));
+    EXPECT_TRUE(Picture::decode(drawing(900, 900, translucent.substr(0, translucent.size() / 20))));
+}
+
 TEST(Picture, ADrawingCannotReadLocalFiles) {
     const TemporaryFolder folder;
     const std::string secret = folder.write("secret.png", redBitmap(9, 9));

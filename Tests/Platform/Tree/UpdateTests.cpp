@@ -6,15 +6,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Counter {
-    std::string name;
-
-    View body(Context& context) const {
-        const auto count = context.state(0);
-        return Button([count] { count.set(count.get() + 1); }, Text(name + std::to_string(count.get())));
-    }
-};
-
 struct Model : ObservableObject {
     Published<int> value{this};
 };

@@ -11,6 +11,11 @@ using GeneralTemplates = KitTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// A copy of a shared object would restyle nothing.
+template <class T>
+constexpr bool isCopyable = std::is_copy_constructible_v<T> || std::is_copy_assignable_v<T>;
+static_assert(!isCopyable<Dimension> && !isCopyable<LirpFontStyleProvider>);
+
 bool isDrawnIn(OffscreenHost& host, const Query& query, Color color) {
     const auto area = host.frame(query);
     for (double y = area.minY(); y < area.maxY(); y += 0.5) {
@@ -41,8 +46,11 @@ TEST_F(GeneralTemplates, TheErrorViewAlwaysHasItsButton) {
 
 TEST_F(GeneralTemplates, AHostsStyleColoursATitleButNotATextWithAColourOfItsOwn) {
     const LirpFontStyle style{Font::system(40, FontWeight::bold), Color::blue};
-    LirpFontStyleProvider::sharedInstance().titleBigStyle = style;
-    LirpFontStyleProvider::sharedInstance().subtitleStyle = style;
+    auto& fonts = LirpFontStyleProvider::sharedInstance();
+    const Restored title(fonts.titleBigStyle);
+    const Restored subtitle(fonts.subtitleStyle);
+    fonts.titleBigStyle = style;
+    fonts.subtitleStyle = style;
     script.setText("catalog.noRecipeFound", "Nothing");
 
     OffscreenHost host(VStack(DefaultTitleView().content({"Meals", "Mine"}), TavloGeneralEmpty().content({})),
@@ -54,6 +62,7 @@ TEST_F(GeneralTemplates, AHostsStyleColoursATitleButNotATextWithAColourOfItsOwn)
 }
 
 TEST_F(GeneralTemplates, ASectionHeaderFollowsTheHostsMeasuresAndAnswersToItsEdge) {
+    const Restored padding(Dimension::sharedInstance().lPadding);
     Dimension::sharedInstance().lPadding = 30;
     OffscreenHost host(ToggleTitle{.title = "Diet", .toggleIsExpanded = noting("toggle")});
     EXPECT_EQ(host.frame("Diet").minX(), 30);

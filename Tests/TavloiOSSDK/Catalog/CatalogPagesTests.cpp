@@ -64,7 +64,7 @@ protected:
     View favorites() {
         const FavoritesActions actions{noting("details"), noting("redirect"), noting("callToAction")};
         const FavoritesViewOptions templates{title, card, cardLoading};
-        return Favorites({std::make_shared<FavoritesParameters>(actions, templates), views, grid});
+        return Favorites({share<FavoritesParameters>(actions, templates), views, grid});
     }
 
     /// Shows a page that the test can cover, as a host's navigation does.
@@ -116,16 +116,16 @@ protected:
         },
         {catalogToolbar, resultsToolbar, banner, meals, Spy<BaseEmptyParameters>("noMeals")},
     };
-    std::shared_ptr<CatalogPackageRowParameters> rowParams = std::make_shared<CatalogPackageRowParameters>(
+    Shared<CatalogPackageRowParameters> rowParams = share<CatalogPackageRowParameters>(
         CatalogPackageRowActions{noting("seeAll"), {}, noting("details"), noting("callToAction")},
         CatalogPackageRowViewOptions{header, card, cardLoading});
-    std::shared_ptr<CatalogRecipesListParameters> listParams = std::make_shared<CatalogRecipesListParameters>(
+    Shared<CatalogRecipesListParameters> listParams = share<CatalogRecipesListParameters>(
         CatalogRecipesListActions{noting("details"), noting("redirect"), noting("callToAction")},
         CatalogRecipesListViewOptions{card, cardLoading, title, noResults, Spy<BaseLoadingParameters>("fetching")});
     CatalogRecipesListGridConfig grid{2, {8, 5}, {150, 500}, false};
     CatalogViewConfig viewConfig{bottomTrailing, 50, tallestToolbar};
 
-    std::shared_ptr<TavlocoreFilterInstance> handedFilter;
+    std::optional<Shared<TavlocoreFilterInstance>> handedFilter;
     Binding<bool> isCovered = Binding<bool>::variable(false);
     OffscreenHost host;
 };
@@ -327,7 +327,7 @@ TEST_F(CatalogPages, TheResultsTitleFollowsTheFilterAndTheCategory) {
         EXPECT_EQ(noResults.last().searchText, example.filter.searchString);
     }
     resultsToolbar.last().onFiltersTapped();
-    EXPECT_EQ(handedFilter->viewModel.get(), &CoreScript::model<TavlocoreFilterViewModel>());
+    EXPECT_EQ((*handedFilter)->viewModel.get(), &CoreScript::model<TavlocoreFilterViewModel>());
 }
 
 TEST_F(CatalogPages, OnlyTheLastRowsAskForAPageAndTheGridKeepsItsPlaceWhileOneIsFetched) {

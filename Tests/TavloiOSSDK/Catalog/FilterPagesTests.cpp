@@ -12,12 +12,9 @@ using testing::IsEmpty;
 
 class FilterPages : public KitTest {
 protected:
-    FilterPages() {
-        script.silenceAll();
-        filter = std::make_shared<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog);
-    }
-
-    std::shared_ptr<TavlocoreFilterInstance> filter;
+    // The core is silenced before the filter is made.
+    Shared<TavlocoreFilterInstance> filter =
+        (script.silenceAll(), share<TavlocoreFilterInstance>(TavlocoreFilterInstanceType::catalog));
     OffscreenHost host;
 };
 
@@ -25,7 +22,7 @@ TEST_F(FilterPages, OptionsGoToTheCoreAtOnceAndApplyOnlyTellsTheHost) {
     const Spy<FiltersHeaderParameters> header("header");
     const Spy<FiltersSectionParameters> section("section");
     const Spy<FiltersCTAParameters> callToAction("callToAction");
-    const auto params = std::make_shared<FiltersParameters>(FiltersActions{.onClosed = noting("closed")},
+    const auto params = share<FiltersParameters>(FiltersActions{.onClosed = noting("closed")},
         FiltersViewOptions{header, callToAction, section, SpyBaseViews().background});
     host.show(Filters({params, filter, "Difficulty", "Cost", "Time"}));
     EXPECT_THAT(host.texts(), ElementsAre("background", "header", "section", "section", "section", "callToAction"));
@@ -59,7 +56,7 @@ TEST_F(FilterPages, OptionsGoToTheCoreAtOnceAndApplyOnlyTellsTheHost) {
 TEST_F(FilterPages, TheSearchSendsEachEditAndAppliesBeforeItTellsTheHost) {
     const Spy<SearchParameters> search;
     filter->viewModel->uiState.send({{.searchString = "earlier"}});
-    const auto params = std::make_shared<CatalogSearchParameters>(
+    const auto params = share<CatalogSearchParameters>(
         CatalogSearchActions{noting("applied")}, CatalogSearchViewOptions{search});
     host.show(CatalogSearch({params, SpyBaseViews(), filter}));
     EXPECT_EQ(search.last().searchText.get(), "");

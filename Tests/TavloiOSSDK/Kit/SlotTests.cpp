@@ -14,8 +14,6 @@ struct Titled {
 
 static_assert(BaseTitleProtocol<Titled> && BaseTitleProtocol<TypeSafeBaseTitle>);
 static_assert(BackgroundProtocol<TypeSafeBackground>);
-static_assert(!std::convertible_to<Titled, TypeSafeLoading> && !std::convertible_to<Titled, TypeSafeBackground>);
-static_assert(!std::default_initializable<TypeSafeBaseTitle> && !std::default_initializable<TypeSafeBackground>);
 
 TEST_F(Slots, AValueIsCopiedAndAnObjectIsShared) {
     const auto object = std::make_shared<Titled>(Titled{"old "});

@@ -54,8 +54,8 @@ protected:
     bool showsBanner() const { return host.shows(Localization::myBudget().noResultsForBudget().localised()); }
 
     Spy<MealPlannerFormViewParameters> form{"form"};
-    std::shared_ptr<MealPlannerFormParametersProtocol> params =
-        std::make_shared<MealPlannerFormParametersProtocol>(MealPlannerFormParametersProtocol{.form = form});
+    Shared<MealPlannerFormParametersProtocol> params =
+        share<MealPlannerFormParametersProtocol>(MealPlannerFormParametersProtocol{.form = form});
     View page;
     OffscreenHost host;
 };

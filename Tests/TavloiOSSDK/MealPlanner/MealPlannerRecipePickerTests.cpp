@@ -36,11 +36,11 @@ protected:
             .recipeCardLoading = BlankCard(),
             .actions = {
                 .onSelectRecipeForMealPlanner = noting("done"),
-                .onOpenFiltersOptions = [this](const auto& filter) { script.note(filter ? "filters" : "no filter"); },
+                .onOpenFiltersOptions = [this](const auto& /*filter*/) { script.note("filters"); },
             },
         };
         page = MealPlannerRecipePicker({
-            .params = std::make_shared<MealPlannerRecipePickerParametersProtocol>(params),
+            .params = share<MealPlannerRecipePickerParametersProtocol>(params),
             .baseViews = SpyBaseViews(),
             .gridConfig = {1, {0, 0}, {300, 700}, false},
             .indexOfReplacedRecipe = 2,

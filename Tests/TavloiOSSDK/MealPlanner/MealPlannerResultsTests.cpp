@@ -40,7 +40,7 @@ protected:
             .actions = {.onOpenReplaceRecipe = noting("picker"), .onNavigateToBasket = noting("basket")},
         };
         host.show(MealPlannerResults{
-            .params = std::make_shared<MealPlannerResultsParametersProtocol>(params),
+            .params = share<MealPlannerResultsParametersProtocol>(params),
             .baseViews = SpyBaseViews(),
             .gridConfig = {.spacing = {0, 5}, .recipeCardDimensions = {300, 100}, .heightOfFooter = 80},
         });

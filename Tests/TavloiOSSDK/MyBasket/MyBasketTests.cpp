@@ -74,11 +74,11 @@ protected:
     Spy<MyProductsProductCardParameters> productCard{"product"};
     CatalogRecipesListGridConfig grid{2, {5, 7}, {150, 180}, false};
 
-    std::shared_ptr<MyBasketParameters> basket =
-        std::make_shared<MyBasketParameters>(MyBasketActions(), MyBasketViewOptions{TitleText(), swapper, footer});
-    std::shared_ptr<MyMealsParameters> meals = std::make_shared<MyMealsParameters>(MyMealsActions(),
+    Shared<MyBasketParameters> basket =
+        share<MyBasketParameters>(MyBasketActions(), MyBasketViewOptions{TitleText(), swapper, footer});
+    Shared<MyMealsParameters> meals = share<MyMealsParameters>(MyMealsActions(),
         MyMealsViewOptions(NestedMyMealsViewOptions{TitleText(), callToAction, mealCard, mealLoading}));
-    std::shared_ptr<MyProductsParameters> products = std::make_shared<MyProductsParameters>(
+    Shared<MyProductsParameters> products = share<MyProductsParameters>(
         MyProductsViewOptions{productCard, Spy<BaseLoadingParameters>("product loading"), callToAction},
         MyProductsActions());
 };
@@ -290,7 +290,7 @@ TEST_F(ItemSelectorTest, TellsTheCoreOfAChoiceBeforeTheHost) {
 }
 
 TEST_F(BasketPagesTest, TheTagLinesRecipesUpAlongItsAxisAndOpensThemById) {
-    const auto params = std::make_shared<BasketTagParameters>(
+    const auto params = share<BasketTagParameters>(
         BasketTagActions{noting("onShowRecipeDetails")}, BasketTagViewOptions{TitleText()});
     for (const auto axes : {Axes::horizontal, Axes::vertical, Axes::both}) {
         host.show(BasketTag(params, baseViews, "leeks", axes) | id(axes));
@@ -305,7 +305,7 @@ TEST_F(BasketPagesTest, TheTagLinesRecipesUpAlongItsAxisAndOpensThemById) {
 
 TEST_F(BasketPagesTest, TheStoreButtonNamesTheStoreOnceItIsKnown) {
     const Spy<BaseButtonParameters> button;
-    host.show(StoreLocatorButton(std::make_shared<StoreLocatorButtonParameters>(
+    host.show(StoreLocatorButton(share<StoreLocatorButtonParameters>(
         StoreLocatorButtonViewOptions{button}, StoreLocatorButtonActions{noting("changeStore")})));
     EXPECT_EQ(button.last().buttonText, "Choose a store");
     for (const std::string name : {"Riverside", ""}) {

@@ -47,8 +47,8 @@ class PlannerBasketTest : public KitTest {
 protected:
     PlannerBasketTest() { script.silenceAll(); }
 
-    std::shared_ptr<BasketRecipeParameters> rowParams() {
-        return std::make_shared<BasketRecipeParameters>(
+    Shared<BasketRecipeParameters> rowParams() {
+        return share<BasketRecipeParameters>(
             BasketRecipeActions{noting("onShowRecipeDetails"), noting("onReplaceProduct")},
             BasketRecipeViewOptions{
                 .recipeOverview = overview,
@@ -64,7 +64,7 @@ protected:
     }
 
     View page() {
-        const auto params = std::make_shared<MealPlannerBasketParameters>(
+        const auto params = share<MealPlannerBasketParameters>(
             MealPlannerBasketActions{noting("onNavigateToRecap"), noting("onNavigateToBasket")},
             MealPlannerBasketViewOptions{footer});
         return MealPlannerBasket{params, rowParams(), baseViews, gridConfig};
@@ -274,7 +274,7 @@ TEST_F(PlannerBasketTest, AProductRowShowsItsEntryAndPassesRequestsOn) {
 
 TEST_F(PlannerBasketTest, TheRecapFollowsTheCoreWhileShown) {
     const Spy<MealPlannerRecapViewParameters> recap("recap");
-    host.show(MealPlannerRecap{std::make_shared<MealPlannerRecapParameters>(
+    host.show(MealPlannerRecap{share<MealPlannerRecapParameters>(
         MealPlannerRecapActions{noting("onNavigateAway")}, MealPlannerRecapViewOptions{recap, baseViews.background})});
     EXPECT_THAT(host.texts(), ElementsAre("background", "recap"));
 
@@ -291,7 +291,7 @@ TEST_F(PlannerBasketTest, TheRecapFollowsTheCoreWhileShown) {
 
 TEST_F(PlannerBasketTest, TemplatesMayCallWhatTheHostLeftUnset) {
     const auto params =
-        std::make_shared<MealPlannerBasketParameters>(MealPlannerBasketActions(), MealPlannerBasketViewOptions{footer});
+        share<MealPlannerBasketParameters>(MealPlannerBasketActions(), MealPlannerBasketViewOptions{footer});
     host.show(MealPlannerBasket{params, rowParams(), baseViews, gridConfig});
     script.model<Preview>().uiState.send({{Status::success}});
     host.flush();
@@ -299,7 +299,7 @@ TEST_F(PlannerBasketTest, TemplatesMayCallWhatTheHostLeftUnset) {
     EXPECT_NO_THROW(footer.last().onNavigateToBasket());
 
     const Spy<MealPlannerRecapViewParameters> recap("recap");
-    host.show(MealPlannerRecap{std::make_shared<MealPlannerRecapParameters>(
+    host.show(MealPlannerRecap{share<MealPlannerRecapParameters>(
         MealPlannerRecapActions(), MealPlannerRecapViewOptions{recap, baseViews.background})});
     EXPECT_NO_THROW(recap.last().onTapGesture());
 }

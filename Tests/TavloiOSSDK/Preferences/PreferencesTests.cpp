@@ -29,7 +29,7 @@ protected:
     Spy<PreferencesIngredientsParameters> tastes{"tastes"};
     Spy<PreferencesEquipmentParameters> equipment{"equipment"};
     Spy<PreferencesFooterParameters> footer{"footer"};
-    const std::shared_ptr<ui::PreferencesParameters> params = std::make_shared<ui::PreferencesParameters>(
+    const Shared<ui::PreferencesParameters> params = share<ui::PreferencesParameters>(
         PreferencesActions{.onClosed = noting("closed"), .onGoToSearch = noting("search")},
         ui::PreferencesViewOptions{guests, diet, tastes, equipment, footer});
     const Preferences page{.params = params, .baseViews = SpyBaseViews()};
@@ -108,7 +108,7 @@ class PreferencesSearchTest : public KitTest {
 protected:
     PreferencesSearchTest() {
         script.silenceAll();
-        const auto params = std::make_shared<ui::PreferencesSearchParameters>(
+        const auto params = share<ui::PreferencesSearchParameters>(
             PreferencesSearchActions{noting("closed")}, ui::PreferencesSearchViewOptions{field, suggestion});
         host.show(PreferencesSearch(params, SpyBaseViews()));
     }

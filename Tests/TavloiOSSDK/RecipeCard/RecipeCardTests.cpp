@@ -260,7 +260,7 @@ protected:
 
     View carousel(RecipeCarousel::Subject subject,
         RecipesCarouselGridConfig grid = {2, {8, 4}, {150, 200}, false, true}) {
-        const auto params = std::make_shared<ui::RecipeCarouselParameters>(
+        const auto params = share<ui::RecipeCarouselParameters>(
             RecipeCarouselActions{noting("details"), noting("add")},
             ui::RecipeCarouselViewOptions{.recipeCard = face, .recipeCardLoading = Box()});
         return RecipeCarousel(params, baseViews, grid, 10, std::move(subject));

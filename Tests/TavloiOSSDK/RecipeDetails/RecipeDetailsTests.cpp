@@ -90,12 +90,12 @@ protected:
     Spy<RecipeDetailsAddedProductParameters> added{"added"};
     SpyBaseViews baseViews;
 
-    const std::shared_ptr<ui::RecipeDetailParameters> params = std::make_shared<ui::RecipeDetailParameters>(
+    const Shared<ui::RecipeDetailParameters> params = share<ui::RecipeDetailParameters>(
         RecipeDetailsActions{.onClosed = noting("onClosed"), .onReplaceProduct = noting("onReplaceProduct")},
         ui::RecipeDetailsViewOptions{header, sponsor, tabs, title, ingredients, steps, footer, atHomeToggle,
             unavailableToggle, atHome, unavailable});
-    const std::shared_ptr<ui::RecipeDetailsProductParameters> productParams =
-        std::make_shared<ui::RecipeDetailsProductParameters>(
+    const Shared<ui::RecipeDetailsProductParameters> productParams =
+        share<ui::RecipeDetailsProductParameters>(
             ui::RecipeDetailsProductViewOptions{ignored, unadded, added, Spy<BaseLoadingParameters>("waiting")});
     OffscreenHost host;
 };

@@ -289,6 +289,20 @@ TEST_F(ScriptedBridgeTest, AReloadKeepsTheTransferModelAliveAndPublishesTheStatu
     EXPECT_EQ(weak.lock()->basketStatus.get(), transferring);
 }
 
+TEST_F(ScriptedBridgeTest, ATransferModelHeldByValueReloadsAndMissesOnlyTheAnswersAfterItIsGone) {
+    using enum TavlocoreBasketStatus;
+    std::vector<TavlocoreBasketStatus> reported;
+    auto model = std::make_unique<TransferBasketViewModel>(*platform::Url::parse("https://shop.example"), "Shop");
+    model->reloadBasket([&](auto status) { reported.push_back(status); });
+    const auto answer = script.completion<TavlocoreBasketCompletion>();
+    answer(makeRef(TavlocoreBasket{TavlocoreBasketAttributes{transferring}}));
+    EXPECT_EQ(model->basketStatus.get(), transferring);
+
+    model.reset();
+    answer(makeRef(TavlocoreBasket{}));
+    EXPECT_THAT(reported, ElementsAre(transferring));
+}
+
 } // namespace
 
 } // namespace tavlo

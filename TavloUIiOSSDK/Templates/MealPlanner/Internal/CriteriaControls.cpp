@@ -8,9 +8,12 @@ namespace {
 struct Currency {
     std::string currency;
 
-    /// Never cut short: in the toolbar, the field beside it gives way.
+    /// Made smaller, where the row is narrow, before the budget beside it is cut short.
     View body() const {
-        return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding) | fixedSize();
+        return Text(currency)
+            | lirpFontStyle(fonts().bodyBigStyle)
+            | minimumScaleFactor(0.5)
+            | padding(dimension().mPadding);
     }
 };
 

@@ -97,7 +97,7 @@ TEST_F(CatalogTemplates, AFilterSectionMarksItsSelectionAnswersOnTheWholeRowAndF
 }
 
 TEST_F(CatalogTemplates, TheBannerAndTheMealsButtonAnswerATap) {
-    const auto banner = std::make_shared<MealPlannerCTAParameters>(
+    const auto banner = share<MealPlannerCTAParameters>(
         MealPlannerCTAActions{noting("planner")}, MealPlannerCTAViewOptions{TavloMealPlannerCallToAction()});
     host.show(VStack(MealPlannerCTA{banner}, TavloMealsInBasketButtonSuccess().content({3, noting("myMeals")})));
     host.tap("Meals on a budget");

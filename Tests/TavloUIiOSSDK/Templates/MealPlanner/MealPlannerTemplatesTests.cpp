@@ -79,6 +79,19 @@ TEST_F(MealPlannerTemplatesTest, TheToolbarSubmitsUnlessAFieldIsBeingEdited) {
     EXPECT_THAT(script.takeCalls(), ElementsAre("submit", "submit"));
 }
 
+TEST_F(MealPlannerTemplatesTest, TheToolbarKeepsATypedBudgetReadableOnTheNarrowestPhone) {
+    const MealPlannerResultsToolbarParameters params{
+        .mealPlannerCriteria = Binding<MealPlannerCriteria>::constant({60, 12, 10}),
+        .activelyEditingCriteria = Binding<bool>::constant(false),
+        .activelyEditingTextField = Binding<bool>::constant(false),
+        .isLoadingRecipes = Binding<bool>::constant(false),
+        .onValidateTapped = {},
+    };
+    const OffscreenHost alone(Text("60") | lirpFontStyle(fonts().bodyBigBoldStyle));
+    const OffscreenHost narrow(TavloMealPlannerResultsToolbar().content(params) | fullSize(top), {.size = {320, 640}});
+    EXPECT_GE(narrow.frame("60").size.width, alone.frame("60").size.width);
+}
+
 TEST_F(MealPlannerTemplatesTest, EachPartOfTheCardTakesItsOwnTaps) {
     const auto recipe = FakeRecipe().createRandomFakeRecipe();
     show(TavloMealPlannerRecipeCard().content(

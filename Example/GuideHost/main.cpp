@@ -1,0 +1,92 @@
+#include "Platform/Qt/HostWidget.h"
+#include "TavloUIiOSSDK/Tavlo.h"
+
+#include <QApplication>
+
+using namespace tavlo;
+using namespace tavlo::ui;
+
+enum class Tab { recipes,
+    basket };
+const BasePageViewParameters views{TavloGeneralLoading(), TavloGeneralEmpty(), TavloGeneralBackground()};
+
+Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
+    const RecipeDetailsViewOptions page{TavloRecipeDetailsHeaderView(), TavloRecipeDetailsSponsor(),
+        TavloRecipeDetailsSelectedControlView(), TavloRecipeDetailsNumberOfIngredientsTitleView(),
+        TavloRecipeDetailsIngredientsView(), TavloRecipeDetailsStepsView(true), TavloRecipeDetailsFooterView(),
+        TavloNotInBasketTitle(), TavloNotInBasketTitle(), TavloNotInBasketProduct(), TavloNotInBasketProduct()};
+    const RecipeDetailsProductViewOptions rows{TavloRecipeDetailsIgnoredProductView(),
+        TavloRecipeDetailsUnaddedProductView(), TavloRecipeDetailsAddedProductView(), TavloGeneralLoading()};
+    const RecipeDetails details{
+        .params = RecipeDetailParameters(RecipeDetailsActions{.onClosed = navigator.closes()}, page),
+        .productParams = RecipeDetailsProductParameters(rows),
+        .baseViews = views,
+        .recipeId = recipeId,
+    };
+    return {.content = details | navigationBarHidden()};
+}
+
+Page catalogPage(const Navigator& navigator) {
+    const CatalogActions actions{.onMealsInBasketButtonTapped = navigator.selects(Tab::basket)};
+    const CatalogViewOptions page(TavloCatalogToolbar{}, TavloCatalogResultsToolbar{}, TavloMealPlannerCallToAction{},
+        TavloMealsInBasketButtonSuccess{}, DefaultEmptyView{});
+    const CatalogPackageRowViewOptions rows{TavloCatalogPackageCTA(), TavloRecipeCard(), TavloRecipeCardLoading()};
+    const CatalogPackageRowActions rowActions{.onShowRecipeDetails = navigator.opens(detailsPage)};
+    return {.content = CatalogView({
+                .params = CatalogParameters(actions, page),
+                .catalogPackageRowParams = CatalogPackageRowParameters(rowActions, rows),
+                .baseViews = views,
+                .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
+                .viewConfig = {bottom, /*minimumToolbarHeight=*/52, /*maximumToolbarHeight=*/176},
+            })};
+}
+
+Page checkoutPage(const Navigator& sheet, const Url& url) {
+    return {.content = TransferBasketWebviewView().content({url, sheet.dismisses()}), .coversWindow = true};
+}
+
+/// Over the basket, once its order button has been tapped: the shopper goes on to the retailer's checkout, or stays.
+Page handOverPage(const Navigator& sheet, const Url& address) {
+    const auto model = std::make_shared<TransferBasketViewModel>(address, "My Shop");
+    const auto proceed = [=] {
+        model->reloadBasket([=](TavlocoreBasketStatus status) {
+            if (status != TavlocoreBasketStatus::transferring) return sheet.dismiss();
+            sheet.replace(checkoutPage, model->transferBasketUrl.get());
+        });
+    };
+    const auto abort = [=] { model->abordBasket([=](const auto&) { sheet.dismiss(); }); };
+    return {.content = TransferBasketAbortOrContinueView().content({"My Shop", proceed, abort}), .coversWindow = true};
+}
+
+Page basketPage(const Navigator& navigator) {
+    const MyBasketViewOptions page{TavloMyMealsTitle(), TavloMyBasketSwapper(), TavloMyBasketFooter()};
+    const MyMealsViewOptions meals{EmptyTitleView(), TavloMyBasketOpenItemSelectorCTA(), TavloMyMealRecipeCard(),
+        TavloRecipeCardLoading()};
+    const MyProductsViewOptions products{TavloMyProductsProductCard(), TavloGeneralLoading(), EmptyButtonView()};
+    const auto ordered = [navigator](const std::string& address) {
+        if (const auto url = Url::parse(address)) navigator.present(handOverPage, *url);
+    };
+    const MyMealsActions recipes{.onShowRecipeDetails = navigator.opens(detailsPage)};
+    return {.content = MyBasket{
+                .myBasketParams = MyBasketParameters(MyBasketActions{ordered}, page),
+                .myBasketBaseViews = views,
+                .myMealsParams = MyMealsParameters(recipes, meals),
+                .myMealsBaseViews = {TavloGeneralLoading(), TavloMyMealsEmpty(), TavloGeneralBackground()},
+                .myProductsParams = MyProductsParameters(products, MyProductsActions{}),
+                .myProductsBaseViews = views,
+                .footerHeight = 72,
+                .gridConfig = {1, {8, 6}, {0, 186}, /*recipeCardFillMaxWidth=*/true},
+            }};
+}
+
+int main(int argc, char** argv) {
+    prepareApplication();
+    const QApplication application(argc, argv);
+    if (!loadCatalogue(argc > 1 ? argv[1] : "catalogue.json")) return 1;
+    const auto icon = [](TavloIcons name) { return tavloIcon(name).asTemplate().resizable(); };
+    const auto navigation = std::make_shared<Navigation>(std::vector<TabItem>{
+        {"Recipes", icon(TavloIcons::chefHat), catalogPage}, {"Basket", icon(TavloIcons::basket), basketPage}});
+    HostWidget window(NavigationView{navigation, tavloColor(TavloColor::primary)});
+    window.show();
+    return QApplication::exec();
+}
