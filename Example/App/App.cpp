@@ -19,6 +19,7 @@ const StartScreens& startScreens() {
     static const auto screens = [] {
         StartScreens all{{"catalog", [](Navigation&) {}}};
         const auto features = {
+            catalogScreens(),
             resultsScreens(),
             favoritesScreens(),
             filtersScreens(),

@@ -37,15 +37,18 @@ Page basketEntryPage(const Navigator& navigator, const std::optional<std::string
     return itemSelectorPage(navigator, std::nullopt, basketEntryId);
 }
 
-auto mealsParameters(const Navigator& navigator, Size cardSize) {
+/// Within the basket page, which counts the meals and whose other tab offers to add a product, or on a page of their
+/// own, which does both itself.
+auto mealsParameters(const Navigator& navigator, Size cardSize, bool standsAlone = false) {
     const MyMealsActions actions{
         .onNoResultsRedirect = navigator.selects(Tab::recipes),
         .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
+        .openItemSelector = navigator.opens(basketEntryPage),
     };
-    // The basket page counts the meals, and its other tab offers to add a product.
     const MyMealsViewOptions viewOptions{
-        .title = EmptyTitleView(),
-        .itemSelectorCTA = EmptyButtonView(),
+        .title = standsAlone ? TypeSafeBaseTitle(TavloMyMealsTitle()) : TypeSafeBaseTitle(EmptyTitleView()),
+        .itemSelectorCTA = standsAlone ? TypeSafeBaseButton(TavloMyBasketOpenItemSelectorCTA())
+                                       : TypeSafeBaseButton(EmptyButtonView()),
         .recipeCard = ShrunkToFit<TavloMyMealRecipeCard>{
             .naturalSize = {359, cardSize.height},
             .width = cardSize.width,
@@ -68,14 +71,18 @@ auto productsParameters(const Navigator& navigator) {
     return share<MyProductsParameters>(viewOptions, actions);
 }
 
+CatalogRecipesListGridConfig mealsGrid() {
+    const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
+    return {columns, {8, 6}, {0, 186}, true};
+}
+
 Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
     const MyBasketViewOptions viewOptions{
         .title = TavloMyMealsTitle(),
         .swapper = std::move(swapper),
         .footer = TavloMyBasketFooter(),
     };
-    const auto columns = std::max<std::int64_t>(1, std::int64_t(Screen::main().size.width / 390));
-    const CatalogRecipesListGridConfig gridConfig(columns, {8, 6}, {0, 186}, true);
+    const auto gridConfig = mealsGrid();
     const MyBasket basket{
         .myBasketParams = MyBasketParameters(MyBasketActions{.onSubmitOrder = handsOver(navigator)}, viewOptions),
         .myBasketBaseViews = pageViews(),
@@ -131,6 +138,13 @@ auto aboveBasket(PageBuilder page) {
 
 } // namespace
 
+Page myMealsPage(const Navigator& navigator) {
+    const auto gridConfig = mealsGrid();
+    const auto params = mealsParameters(navigator, gridConfig.recipeCardDimensions, /*standsAlone=*/true);
+    const MyMeals meals(params, pageViews(TavloMyMealsEmpty()), gridConfig);
+    return {.title = "My meals", .content = meals, .dependsOnWidth = true};
+}
+
 Page basketPage(const Navigator& navigator) {
     return basketWith(navigator);
 }
@@ -142,6 +156,7 @@ Page replaceIngredientPage(const Navigator& navigator, const std::string& ingred
 StartScreens basketScreens() {
     return {
         {"basket", openBasket},
+        {"my-meals", aboveBasket(myMealsPage)},
         {"basket-products", basketStartingOn(basketByProductsPage)},
         {"item-selector", aboveBasket(firstIngredientPage)},
         {"transfer", orderBasket},

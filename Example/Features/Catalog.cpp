@@ -1,6 +1,7 @@
 #include "Example/Features/Catalog.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/App/InstantAnswers.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/Planner.h"
 #include "Example/Features/Preferences.h"
@@ -12,10 +13,32 @@
 #include "TavloUIiOSSDK/Templates/Catalog/TavloMealsInBasketButtonSuccess.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "TavloiOSSDK/Catalog/CatalogView.h"
+#include "tavlocore/ViewModels/CatalogViewModel.h"
 
 namespace example {
 
+namespace {
+
+/// Opens at once on the first package's category, as a link from the retailer's own pages would.
+void openOnCategory(Navigation& navigation) {
+    const auto packages = [] {
+        const InstantAnswers instant;
+        return successData(TavlocoreCatalogViewModel().currentState().categories);
+    }();
+    if (!packages || packages->empty() || !packages->front()) return;
+    const auto& package = *packages->front();
+    const auto title = package.attributes ? package.attributes->title : "";
+    navigation.top().push(categoryCatalogPage, package.id, title);
+}
+
+} // namespace
+
 Page catalogPage(const Navigator& navigator) {
+    return categoryCatalogPage(navigator, std::nullopt, std::nullopt);
+}
+
+Page categoryCatalogPage(
+    const Navigator& navigator, const std::optional<std::string>& categoryId, const std::optional<std::string>& title) {
     const CatalogPackageRowActions actions{
         .onOpenRecipePackage = navigator.opens(categoryPage),
         .onShowRecipeDetails = navigator.opens(recipeDetailsPage),
@@ -29,7 +52,9 @@ Page catalogPage(const Navigator& navigator) {
     const CatalogView page({
         .params = catalogParameters(navigator, Then::showResults),
         .catalogPackageRowParams = share<CatalogPackageRowParameters>(actions, templates),
-        .baseViews = pageViews(),
+        .baseViews = pageViews(TavloCatalogEmpty()),
+        .categoryId = categoryId,
+        .title = title,
         .usesPreferences = true,
         .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
         .viewConfig = catalogViewConfig(/*hasSubtitle=*/false),
@@ -46,9 +71,16 @@ CatalogParameters catalogParameters(const Navigator& navigator, Then then) {
         .onLaunchMealPlanner = navigator.opens(plannerPage),
         .onMealsInBasketButtonTapped = navigator.selects(Tab::basket),
     };
-    const CatalogViewOptions templates(TavloCatalogToolbar{}, TavloCatalogResultsToolbar{},
-        TavloMealPlannerCallToAction{}, TavloMealsInBasketButtonSuccess{}, DefaultEmptyView{});
+    // The planner's banner belongs to the front of the catalog, not to a listing.
+    const auto banner = then == Then::showResults ? TypeSafeMealPlannerCTA(TavloMealPlannerCallToAction())
+                                                  : TypeSafeMealPlannerCTA(DefaultMealPlannerCTA());
+    const CatalogViewOptions templates(TavloCatalogToolbar{}, TavloCatalogResultsToolbar{}, banner,
+        TavloMealsInBasketButtonSuccess{}, DefaultEmptyView{});
     return {actions, templates};
+}
+
+StartScreens catalogScreens() {
+    return {{"catalog-category", openOnCategory}};
 }
 
 CatalogViewConfig catalogViewConfig(bool hasSubtitle) {

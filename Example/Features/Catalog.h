@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Example/App/StartScreen.h"
 #include "Example/Features/Filters.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogParameters.h"
 
 namespace example {
 
 Page catalogPage(const Navigator& navigator);
+/// The catalog, opened on a category when both are given.
+Page categoryCatalogPage(
+    const Navigator& navigator, const std::optional<std::string>& categoryId, const std::optional<std::string>& title);
+
+StartScreens catalogScreens();
 
 // What the catalog shares with the results.
 

@@ -31,7 +31,8 @@ Page favoritesPage(const Navigator& navigator) {
         .onRecipeCallToActionTapped = navigator.opens(recipeDetailsPage),
     };
     const FavoritesViewOptions templates{
-        .title = TavloCatalogPackageTitle(),
+        // The tab already says what the page holds.
+        .title = TavloFavoritesTitle(),
         .recipeCard = TavloRecipeCard(),
         .recipeCardLoading = TavloRecipeCardLoading(),
     };

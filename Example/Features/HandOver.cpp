@@ -2,11 +2,10 @@
 
 #include "TavloUIiOSSDK/Templates/MyBasket/TransferBasketViews.h"
 #include "TavloiOSSDK/ViewModels/TransferBasketViewModel.h"
+#include "tavlocore/ViewModels/StoreLocatorButtonViewModel.h"
 
 namespace example {
 namespace {
-
-constexpr const char* retailer = "Tavlo Market";
 
 Page checkoutPage(const Navigator& navigator, const Url& url) {
     const auto page = TransferBasketWebviewView().content({.url = url, .onDismiss = navigator.dismisses()});
@@ -32,13 +31,14 @@ struct Question {
         const auto abort = [navigator = navigator, model = model] {
             model->abordBasket([navigator](const auto&) { navigator.dismiss(); });
         };
+        const auto& retailer = model->retailerName.get();
         return when(isWaiting.get(),
             TransferBasketLoadingView().content({retailer, navigator.dismisses()}),
             TransferBasketAbortOrContinueView().content({retailer, proceed, abort}) | onEscape(abort));
     }
 };
 
-Page questionPage(const Navigator& navigator, const Url& url) {
+Page questionPage(const Navigator& navigator, const Url& url, const std::string& retailer) {
     const Question question{navigator, std::make_shared<TransferBasketViewModel>(url, retailer)};
     return {.content = question, .coversWindow = true};
 }
@@ -46,8 +46,12 @@ Page questionPage(const Navigator& navigator, const Url& url) {
 } // namespace
 
 std::function<void(const std::string& address)> handsOver(const Navigator& navigator) {
-    return [navigator](const std::string& address) {
-        if (const auto url = Url::parse(address)) navigator.present(questionPage, *url);
+    // Names the retailer as the loaded catalogue does.
+    const auto store = std::make_shared<TavlocoreStoreLocatorButtonViewModel>();
+    return [navigator, store](const std::string& address) {
+        const auto state = store->state.latest();
+        const std::string retailer = state && state->posName ? *state->posName : "";
+        if (const auto url = Url::parse(address)) navigator.present(questionPage, *url, retailer);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "Example/Features/ItemSelector.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/Features/Components.h"
 #include "TavloUIiOSSDK/Parameters/MyBasket/ItemSelectorParameters.h"
 #include "TavloUIiOSSDK/Templates/MyBasket/ItemSelectorTemplates.h"
 
@@ -15,8 +16,8 @@ Page itemSelectorPage(const Navigator& navigator, const std::optional<std::strin
         .productOptions = TavloItemSelectorOptionProducts(),
         .noResults = TavloItemSelectorNoResultsView(),
     };
-    // A retailer would also answer `onSeeProductDetails`, with its own product page.
-    const ItemSelectorParameters params({.onItemSelected = navigator.closes()}, viewOptions);
+    const ItemSelectorParameters params(
+        {.onItemSelected = navigator.closes(), .onSeeProductDetails = navigator.opens(productPage)}, viewOptions);
     return {
         .title = ingredientId || basketEntryId ? "Replace a product" : "Add a product",
         .content = ItemSelector(params, pageViews(), ingredientId, basketEntryId),

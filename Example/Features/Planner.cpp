@@ -1,6 +1,7 @@
 #include "Example/Features/Planner.h"
 
 #include "Example/App/BaseViews.h"
+#include "Example/App/InstantAnswers.h"
 #include "Example/App/RecipesGrid.h"
 #include "Example/App/SamplePlan.h"
 #include "Example/App/ShrunkToFit.h"
@@ -78,6 +79,16 @@ void openPlan(Navigation& navigation) {
     navigation.top().push(planPage);
 }
 
+/// Asks for four meals for two on 1 €, which no plan fits.
+void openWithoutPlan(Navigation& navigation) {
+    {
+        const InstantAnswers instant;
+        TavlocoreMealPlannerFormViewModel().getRecipesForBudgetConstraintBudget(1, 4, 2, {});
+    }
+    navigation.top().push(plannerPage);
+    navigation.top().push(planPage);
+}
+
 void openPicker(Navigation& navigation) {
     openPlan(navigation);
     navigation.top().push(pickerPage, 0);
@@ -104,6 +115,7 @@ StartScreens plannerScreens() {
         {"planner", [](Navigation& navigation) { navigation.top().push(plannerPage); }},
         {"planner-results", openPlan},
         {"planner-picker", openPicker},
+        {"planner-no-plan", openWithoutPlan},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Views/TextField.h"
 #include "TavloUIiOSSDK/Parameters/Preferences/PreferencesParameters.h"
 #include "TavloUIiOSSDK/Parameters/Preferences/PreferencesSearchParameters.h"
+#include "TavloUIiOSSDK/Templates/Preferences/PreferenceCheckList.h"
 #include "TavloUIiOSSDK/Templates/Preferences/PreferencesTemplates.h"
 
 namespace example {
@@ -30,6 +31,22 @@ struct NoIngredientFound {
     }
 };
 
+/// A kitchen holds few appliances: they stand in one open list rather than a section to unfold.
+struct EquipmentList {
+    View content(const PreferencesEquipmentParameters& params) const {
+        const auto toggle = [onToggle = params.onTogglePreference](const Ref<TavlocoreCheckableTag>& tag) {
+            if (tag && tag->tag) onToggle(tag->tag->id);
+        };
+        const TavloPreferencesListView list{
+            .title = Localization::preferences().cookingEquipmentTitle().localised(),
+            .subtitle = "What you have in your kitchen",
+            .preferences = params.equipmentsTag,
+            .onToggleTag = toggle,
+        };
+        return list | padding(Edge::horizontal, dimension().lPadding);
+    }
+};
+
 Page ingredientSearchPage(const Navigator& navigator) {
     const auto params = share<PreferencesSearchParameters>(
         PreferencesSearchActions{.onClosed = navigator.closes()},
@@ -49,7 +66,7 @@ Page preferencesPage(const Navigator& navigator) {
             .guestSection = TavloPreferencesGuest(),
             .dietSection = TavloPreferencesDiet(),
             .ingredientsSection = TavloPreferencesIngredients(),
-            .equipmentSection = TavloPreferencesEquipment(),
+            .equipmentSection = EquipmentList(),
             .footer = TavloPreferencesFooter(),
         });
     return {"Preferences", Preferences{.params = params, .baseViews = pageViews()}};

@@ -21,6 +21,7 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
     const CatalogRecipesListViewOptions templates{
         .recipeCard = TavloRecipeCard(),
         .recipeCardLoading = TavloRecipeCardLoading(),
+        // The results toolbar already shows the title.
         .title = EmptyTitleView(),
         .noResults = NoRecipes(),
         .loading = TavloGeneralLoading(),

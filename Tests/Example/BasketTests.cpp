@@ -149,15 +149,16 @@ TEST_F(BasketTest, AbortingLosesNothing) {
 }
 
 TEST_F(BasketTest, TheStoreNamesItselfAndTagsAProductWithTheRecipesThatUseIt) {
-    const auto tagCount = [&] { return host.count("Greek salad"); };
+    // The store shows spaghetti, which the basket's three pasta dishes use.
+    const auto tagCount = [&] { return host.count("Pesto spaghetti"); };
     host.tap("Store");
     const auto before = tagCount();
-    navigation->top().push(recipeDetailsPage, "greek-salad");
+    navigation->top().push(recipeDetailsPage, "pesto-spaghetti");
     host.settle();
-    host.tap(textContaining("Add 6 products"));
+    host.tap(textContaining(" products ("));
     goBack();
     ASSERT_EQ(tagCount(), before + 1);
-    host.tap("Greek salad");
+    host.tap("Pesto spaghetti");
     EXPECT_TRUE(host.shows("Continue shopping"));
 
     goBack();

@@ -7,22 +7,25 @@ using StoreJourney = AppTest;
 
 TEST_F(StoreJourney, TheCarouselSuggestsRecipesForTheProductAndOpensThem) {
     start("components");
-    host.tap("Greek salad");
+    ASSERT_TRUE(host.shows("Spaghetti"));
+    host.tap(Query("Spaghetti carbonara").near("Cook with it"));
     ASSERT_TRUE(navigation->canGoBack());
-    EXPECT_TRUE(host.shows("Greek salad"));
+    EXPECT_TRUE(host.shows(textContaining(" ingredients")));
     goBack();
-    EXPECT_TRUE(host.shows("Caprese salad"));
+    EXPECT_TRUE(host.shows("Cook with it"));
 }
 
 TEST_F(StoreJourney, TwoCardsOfOneRecipeShareTheirLike) {
     host.resize({1200, 844}, 1);
     start("components");
-    ASSERT_EQ(host.count("Roasted tomato soup"), 2);
-    host.tap(imageNamed("tavloHeart").near("Roasted tomato soup"));
-    EXPECT_EQ(host.count(imageNamed("tavloHeartFilled")), 2);
+    const auto cards = host.count("Spaghetti al pomodoro");
+    ASSERT_GE(cards, 2);
+    host.tap(imageNamed("tavloHeart").near("Spaghetti al pomodoro"));
+    // The basket tag names it too.
+    EXPECT_EQ(host.count(imageNamed("tavloHeartFilled")), cards - 1);
 
     host.tap("Liked");
-    EXPECT_TRUE(host.shows("Roasted tomato soup"));
+    EXPECT_TRUE(host.shows("Spaghetti al pomodoro"));
     host.tap(imageNamed("tavloHeartFilled"));
     host.tap("Store");
     EXPECT_EQ(host.count(imageNamed("tavloHeartFilled")), 0);

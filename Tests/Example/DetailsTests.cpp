@@ -30,7 +30,7 @@ TEST_F(DetailsTest, EveryCardLeadsToItsRecipe) {
         {"catalog", textContaining("Shakshuka"), false},
         {"results", "Spaghetti carbonara", false},
         {"favorites", "Greek salad", false},
-        {"components", "Caprese salad", false},
+        {"components", "Spaghetti carbonara", false},
         {"basket", "Spaghetti carbonara", false},
         {"planner-results", "Lemon salmon with broccoli", true},
         {"planner-picker", "Spaghetti carbonara", true},

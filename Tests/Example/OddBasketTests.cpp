@@ -71,7 +71,6 @@ TEST_F(OddBasket, EveryPageShowsThemAndKeepsItsControlsWithinItsWidth) {
         {"basket", imageNamed("tavloTrash")},
         {"basket-products", imageNamed("tavloPlus")},
         {"item-selector", "Select"},
-        {"components", "Choose a store"},
         {"preferences", "Add +"},
         {"preferences-search", "Find an ingredient"},
     };

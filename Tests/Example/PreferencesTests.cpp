@@ -9,6 +9,13 @@ class PreferencesJourney : public AppTest {
 protected:
     void openPreferences() { host.tap("Preferences"); }
 
+    /// The equipment's rows answer on their check box, which stands before the name.
+    void tapBoxOf(const std::string& name) {
+        host.reveal(name);
+        const auto label = host.frame(name);
+        host.tapAt({label.minX() - 18, label.center().y});
+    }
+
     /// The text that is drawn between the toolbar's two labels, if any.
     std::string badge() const {
         const auto texts = host.texts();
@@ -37,7 +44,7 @@ TEST_F(PreferencesJourney, AppliedPreferencesNarrowTheCatalogAndResetRestoresIt)
     EXPECT_EQ(badge(), "1");
 
     openPreferences();
-    host.tap("Oven");
+    tapBoxOf("Oven");
     host.tap("Apply");
     EXPECT_THAT(picks(), ElementsAre("Shakshuka"));
     EXPECT_EQ(badge(), "2");

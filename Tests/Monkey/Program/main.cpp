@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         reportWhereabouts();
         std::fprintf(stderr, "tavlo-monkey: %s\n", error.what());
-        // The core still holds the monkey's delay.
-        std::_Exit(EXIT_FAILURE);
+        return EXIT_FAILURE;
     }
 }

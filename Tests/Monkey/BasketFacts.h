@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace example {
+
+/// What the core says of the basket, through its public models. Money in cents.
+struct BasketFacts {
+    struct Entry {
+        std::string productId;
+        std::int32_t packs = 0;
+        std::int64_t price = 0;
+        std::vector<std::string> recipeIds;
+    };
+    struct Recipe {
+        std::string id;
+        std::int32_t guests = 0;
+        std::int64_t share = 0;
+    };
+
+    std::vector<Entry> entries;
+    std::vector<Recipe> recipes;
+    std::int64_t total = 0;
+    /// Where the basket would be handed over; empty when it cannot be.
+    std::string address;
+
+    /// The core must answer at once while it reads. It leaves a hand-over as it found it.
+    static BasketFacts read();
+
+    const Recipe* findRecipe(const std::string& id) const;
+};
+
+std::int64_t cents(double euros);
+
+} // namespace example
