@@ -123,7 +123,8 @@ TEST_F(SlowCoreTest, RemovingAMealWhileItsProductsLoadLeavesNoRowBehind) {
     open("planner-basket");
     const auto meals = host.count(imageNamed("tavloTrash"));
     ASSERT_GT(meals, 0);
-    host.tap(imageNamed("tavloCaret").nth(1));
+    // The first meal opens, and goes while its products load.
+    host.tap(imageNamed("tavloCaret"));
     host.tap(imageNamed("tavloTrash"));
     host.advance(5 * latency);
     EXPECT_EQ(host.count(imageNamed("tavloTrash")), meals - 1);
