@@ -1,58 +1,28 @@
 #include "Benchmarks/PageFigures.h"
 
 #include "Benchmarks/Support/FrameTiming.h"
-#include "Benchmarks/Support/GeneratedCatalogue.h"
+#include "Benchmarks/Support/LongRecipe.h"
+#include "Benchmarks/Support/Photos.h"
 #include "Example/App/App.h"
+#include "Example/Features/Details.h"
 #include "Example/Features/Results.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "tavlocore/Core.h"
 
-#include <fstream>
 #include <iomanip>
-#include <unistd.h>
 
 namespace benchmarks {
 namespace {
 
 using namespace example;
-namespace fs = std::filesystem;
-
 constexpr int manyRecipes = 10'000;
 constexpr int fewRecipes = 100;
 /// Fewer than the few recipes fill.
 constexpr int scrolledFrames = 600;
-constexpr int detailsOpened = 30;
 
 void require(const LoadResult& loaded) {
     if (!loaded) throw std::runtime_error(loaded.error);
 }
-
-/// The sample's drawings as bitmaps, which is what a retailer serves, at the largest size that the platform keeps.
-std::vector<fs::path> makePhotos(const fs::path& folder) {
-    const auto drawings = fs::path(TAVLO_SAMPLE_CATALOGUE).replace_filename("pictures/recipes");
-    std::vector<fs::path> photos;
-    for (const fs::path& drawing : fs::directory_iterator(drawings)) {
-        OffscreenHost host(Image(Picture::fromFile(drawing)).resizable() | scaledToFill(), {.size = {675, 675}});
-        host.savePng(photos.emplace_back(folder / drawing.filename().replace_extension("png")));
-    }
-    return photos;
-}
-
-/// Each recipe has a picture address of its own, a link to one of the photos.
-void loadRecipes(int count, const std::vector<fs::path>& photos) {
-    require(loadCatalogueText(generatedCatalogue(count, [&](int recipe) {
-        const auto& photo = photos[std::size_t(recipe) % photos.size()];
-        const auto link = photo.parent_path() / (std::to_string(count) + '-' + std::to_string(recipe) + ".png");
-        fs::create_symlink(photo, link);
-        return Url::fromFile(link).string();
-    })));
-}
-
-struct ScrollFigures {
-    double median;
-    double p99;
-    double copyMicroseconds;
-};
 
 /// The app on a phone's screen.
 struct App {
@@ -72,12 +42,11 @@ struct App {
         host.paintFrame();
     }
 
-    int idleFrames() { return framesDrawn(host, Seconds(10)); }
-
-    ScrollFigures scroll() {
+    /// The median frame, in seconds.
+    double scroll() {
         FrameTiming timing(host);
         timing.measureScrolling(scrolledFrames);
-        return {timing.copiesAt(0.5), timing.copiesAt(0.99), timing.copyMicroseconds()};
+        return timing.secondsAt(0.5);
     }
 
     /// Skims until a card whose picture belongs to recipe `number` of `count`, or a later one, is on screen.
@@ -94,40 +63,18 @@ struct App {
     }
 };
 
-double residentMebibytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// From a tap on a card until its details have nothing more to build, a different recipe each time.
-double openDetailsCopies() {
-    App app(resultsPage);
-    auto& host = app.host;
-    const auto priceTop = [&](std::size_t card) {
-        return host.frame(Query(Localization::myMeals().perPerson().localised()).nth(card)).minY();
-    };
-    const double rowPitch = priceTop(2) - priceTop(0);
-    FrameTiming timing(host);
-    for (int opened = 0; opened < detailsOpened; ++opened) {
-        const Point card{phone.size.width * (opened % 2 ? 0.75 : 0.25), phone.size.height * 0.37};
-        timing.measure([&] {
-            host.pointerDown(card);
-            host.pointerUp(card);
-            while (host.hasChanges()) {
-                host.buildFrame();
-                host.paintFrame();
-            }
-        });
-        if (!host.shows(Localization::recipeDetails().cooking().localised())) throw std::runtime_error("No details");
-        host.settle();
-        app.navigation->goBack();
-        host.settle();
-        if (opened % 2) host.wheel(card, {0, -rowPitch}, true);
-        host.settle();
-        host.paintFrame();
-    }
-    return timing.copiesAt(0.5);
+/// From the push of the long recipe's details until they have nothing more to build.
+double openLongRecipeSeconds(int lines) {
+    require(loadCatalogueText(longRecipeCatalogue(lines)));
+    App app;
+    FrameTiming timing(app.host);
+    timing.measure([&] {
+        app.navigation->top().push(recipeDetailsPage, std::string("long"));
+        app.host.flush();
+        app.host.paintFrame();
+    });
+    if (!app.host.shows(Localization::recipeDetails().cooking().localised())) throw std::runtime_error("No details");
+    return timing.secondsAt(0.5);
 }
 
 } // namespace
@@ -136,29 +83,17 @@ void writePageFigures(std::ostream& out) {
     const platform::test::TemporaryFolder folder;
     const auto photos = makePhotos(folder.path());
 
-    require(loadCatalogue(TAVLO_SAMPLE_CATALOGUE));
-    const double openDetails = openDetailsCopies();
-    const int idleFrames = App().idleFrames();
+    const double longDetails = openLongRecipeSeconds(5'000) / openLongRecipeSeconds(50);
 
     loadRecipes(fewRecipes, photos);
-    const auto few = App(resultsPage).scroll();
-
+    const double few = App(resultsPage).scroll();
     loadRecipes(manyRecipes, photos);
-    App app(resultsPage);
-    app.skimTo(200, manyRecipes);
-    const double residentAtFirst = residentMebibytes();
-    app.skimTo(manyRecipes / 2, manyRecipes);
-    const auto many = app.scroll();
-    app.skimTo(manyRecipes - 1, manyRecipes);
-    const double growth = residentMebibytes() - residentAtFirst;
+    App many(resultsPage);
+    many.skimTo(manyRecipes / 2, manyRecipes);
+    const double manyScroll = many.scroll();
 
-    out << std::fixed << std::setprecision(2) << "copy_microseconds " << many.copyMicroseconds << '\n'
-        << "scroll_median_copies " << many.median << '\n'
-        << "scroll_p99_copies " << many.p99 << '\n'
-        << "scroll_10000_vs_100 " << many.median / few.median << '\n'
-        << "open_details_copies " << openDetails << '\n'
-        << "rss_growth_mib " << growth << '\n'
-        << "idle_frames " << idleFrames << '\n';
+    out << std::fixed << std::setprecision(2) << "scroll_10000_vs_100 " << manyScroll / few << '\n'
+        << "open_details_5000_vs_50 " << longDetails << '\n';
 }
 
 } // namespace benchmarks

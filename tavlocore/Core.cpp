@@ -104,8 +104,7 @@ void setAnswerDelay(platform::Seconds delay) {
 }
 
 void setAnswerDelay(std::function<platform::Seconds()> choose) {
-    runtime().setPace({});
-    runtime().setDelay(std::move(choose));
+    runtime().setPace({.delay = std::move(choose)});
 }
 
 } // namespace tavlo

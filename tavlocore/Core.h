@@ -46,12 +46,14 @@ struct AnswerPace {
     double failures = 0;
     double losses = 0;
     std::uint64_t seed = 0;
+    /// When given, asked anew for each answer's delay, in place of `latency` and `jitter`.
+    std::function<platform::Seconds()> delay;
 };
 
 /// A latency of 0, with no failures or losses, answers inside the call, as the core does by default.
 TAVLO_API void setAnswerPace(const AnswerPace& pace);
 
-/// The pace last set, instant after `setAnswerDelay`.
+/// The pace last set.
 TAVLO_API AnswerPace answerPace();
 
 /// True while an answer is on its way. One that will never come does not count.

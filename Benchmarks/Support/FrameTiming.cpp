@@ -58,6 +58,10 @@ double FrameTiming::copiesAt(double quantile) const {
     return valueAt(quantile, workSeconds_) / valueAt(0.5, copySeconds_);
 }
 
+double FrameTiming::secondsAt(double quantile) const {
+    return valueAt(quantile, workSeconds_);
+}
+
 double FrameTiming::copyMicroseconds() const {
     return valueAt(0.5, copySeconds_) * 1e6;
 }

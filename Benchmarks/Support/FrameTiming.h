@@ -19,6 +19,7 @@ public:
 
     /// 0.5 gives the median.
     double copiesAt(double quantile) const;
+    double secondsAt(double quantile) const;
     double copyMicroseconds() const;
 
 private:

@@ -35,6 +35,17 @@ TEST_F(CatalogueTest, ARecipeCarriesWhatItsPagesShow) {
     EXPECT_EQ(block->attributes->position, 1);
 }
 
+TEST_F(CatalogueTest, ARecordIsKeptOnlyWhileItIsHeld) {
+    auto soup = fetch("soup");
+    EXPECT_EQ(fetch("soup"), soup);
+    const std::weak_ptr<const TavlocoreIngredient> tomato = soup->relationships->ingredients->data[0];
+    const std::weak_ptr<const TavlocoreRecipe> held = soup;
+    soup.reset();
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(tomato.expired());
+    EXPECT_EQ(fetch("soup")->relationships->ingredients->data[0]->id, "soup/tomato");
+}
+
 TEST_F(CatalogueTest, PacksAreComparedByTheKiloOrThePiece) {
     const auto entry = [](const std::string& recipe) { return *Details(recipe).row(0).currentState().basketEntry; };
     const auto tomatoes = entry("soup");
@@ -79,6 +90,9 @@ TEST_F(CatalogueTest, ABadFileIsRefusedWithItsPlaceAndTheSessionStays) {
             "price": 4}]}], "recipes": [{"id": "a", "title": "A", "guests": 4, "ingredients": ["41 g saffron"]}]})",
             R"(recipes[0].ingredients[0]: "41 g" would be more than 100000 packs of "s" for 1000 guests)"},
         {R"({"recipe": []})", "top level: unknown key \"recipe\", did you mean `recipes`?"},
+        {R"({"diets": [], "diets": []})", R"(top level: repeated key "diets")"},
+        {R"({"recipes": [{"id": "a", "title": "A"}, {"id": "b", "steps": ["x", "y"], "steps": []}]})",
+            R"(recipes[1]: repeated key "steps")"},
         {recipeWith(R"("ingrediens": [])"), "recipes[0]: unknown key \"ingrediens\", did you mean `ingredients`?"},
         {recipeWith(R"("prepartion": 5)"), "recipes[0]: unknown key \"prepartion\", did you mean `preparation`?"},
         {R"({"ingredients": [{"id": "a", "name": "A", "products": [{"id": "b", "name": "B", "pack": "1", "price": 1,

@@ -54,7 +54,7 @@ TEST_F(PaceTest, ALostFetchNeverAnswersButALostCommandIsRefused) {
     EXPECT_EQ(details.status(0), "initial");
 }
 
-TEST_F(PaceTest, JitterStaysWithinItsShareAndRepeatsWithItsSeed) {
+TEST_F(PaceTest, JitterStaysWithinItsShareRepeatsWithItsSeedAndAPaceCanBePutBack) {
     const auto arrivals = [](std::uint64_t seed) {
         setAnswerPace({.latency = 1s, .jitter = 0.5, .seed = seed});
         const auto start = queue.now();
@@ -73,6 +73,16 @@ TEST_F(PaceTest, JitterStaysWithinItsShareAndRepeatsWithItsSeed) {
     EXPECT_GT(times.back() - times.front(), 0.2);
     EXPECT_THAT(arrivals(7), Pointwise(DoubleNear(1e-9), times));
     EXPECT_NE(arrivals(8), times);
+
+    setAnswerDelay([] { return 1s; });
+    const auto kept = answerPace();
+    setAnswerPace({});
+    setAnswerPace(kept);
+    TavlocoreRecipeViewModel card;
+    card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{"soup"});
+    EXPECT_FALSE(card.uiState.latest());
+    queue.advance(1s);
+    EXPECT_TRUE(card.uiState.latest());
 }
 
 } // namespace

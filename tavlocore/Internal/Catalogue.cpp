@@ -40,8 +40,16 @@ TavlocoreRecipePricing Recipe::pricingFor(std::int32_t guestCount) const {
 }
 
 const Line* Catalogue::findLine(std::string_view id) const {
-    const auto found = lines.find(id);
-    return found == lines.end() ? nullptr : found->second;
+    // Either id may hold a slash.
+    for (auto slash = id.find('/'); slash != std::string_view::npos; slash = id.find('/', slash + 1)) {
+        const auto* recipe = recipes.find(id.substr(0, slash));
+        if (!recipe) continue;
+        const auto ingredientId = id.substr(slash + 1);
+        for (const auto& line : recipe->lines) {
+            if (line.ingredient->id == ingredientId) return &line;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace tavlo

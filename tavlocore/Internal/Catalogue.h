@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tavlocore/Internal/Amount.h"
+#include "tavlocore/Internal/MadeOnDemand.h"
 #include "tavlocore/Records/Item.h"
 #include "tavlocore/Records/Package.h"
 
@@ -66,6 +67,12 @@ struct Ingredient {
     bool isAtHome = false;
 };
 
+struct Sponsor {
+    std::string id;
+    Ref<TavlocoreSponsor> record;
+    List<TavlocoreSponsorBlock> blocks;
+};
+
 struct Recipe;
 
 /// One ingredient of one recipe.
@@ -76,7 +83,11 @@ struct Line {
     Amount amount;
     /// Written without an amount, which counts as a pinch.
     bool isUnmeasured = false;
-    Ref<TavlocoreIngredient> record;
+    MadeOnDemand<TavlocoreIngredient> madeRecord;
+
+    /// "<recipe>/<ingredient>".
+    std::string recordId() const;
+    Ref<TavlocoreIngredient> record() const;
 
     /// In fractions of a pack.
     double packsOf(const Product& product, std::int32_t guests) const;
@@ -93,7 +104,15 @@ struct Recipe {
     std::vector<Line> lines;
     /// Its diets, its equipment and its ingredients.
     std::vector<const Tag*> tags;
-    Ref<TavlocoreRecipe> record;
+    std::vector<const Tag*> diets;
+    std::vector<const Sponsor*> sponsors;
+    std::string title;
+    std::string picture;
+    std::int32_t preparationMinutes = 0;
+    std::int32_t cookingMinutes = 0;
+    std::int32_t restingMinutes = 0;
+    std::vector<std::string> steps;
+    MadeOnDemand<TavlocoreRecipe> madeRecord;
     std::string titleSearchText;
     /// The title and the ingredients.
     std::string searchText;
@@ -101,15 +120,11 @@ struct Recipe {
     /// Of the whole packs of its proposed products, without what is at home or unavailable.
     Cents priceFor(std::int32_t guestCount) const;
     TavlocoreRecipePricing pricingFor(std::int32_t guestCount) const;
+    /// With the records of its lines and steps.
+    Ref<TavlocoreRecipe> record() const;
 };
 
 using Recipes = std::vector<const Recipe*>;
-
-struct Sponsor {
-    std::string id;
-    Ref<TavlocoreSponsor> record;
-    List<TavlocoreSponsorBlock> blocks;
-};
 
 struct Package {
     std::string id;
@@ -160,19 +175,27 @@ struct Catalogue {
     Table<Sponsor> sponsors;
     Table<Recipe> recipes;
     Table<Package> packages;
-    /// By the ids of their records.
-    std::unordered_map<std::string_view, const Line*> lines;
 
     /// By the id of its record, "<recipe>/<ingredient>". Null when unknown.
     const Line* findLine(std::string_view id) const;
 };
 
+/// What the view models hand out for a row.
+template <class Row>
+auto recordOf(const Row& row) {
+    if constexpr (requires { row.record(); }) {
+        return row.record();
+    } else {
+        return row.record;
+    }
+}
+
 /// What the view models hand out for these rows.
 template <class Row>
 auto recordsOf(const std::vector<const Row*>& rows) {
-    std::vector<decltype(Row::record)> records;
+    std::vector<decltype(recordOf(*rows.front()))> records;
     records.reserve(rows.size());
-    for (const auto* row : rows) records.push_back(row->record);
+    for (const auto* row : rows) records.push_back(recordOf(*row));
     return records;
 }
 

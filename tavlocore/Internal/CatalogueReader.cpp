@@ -38,11 +38,6 @@ constexpr std::array<BlockType, 10> blockTypes{{
     {"text_and_image", {"text", "picture"}},
 }};
 
-std::string durationText(std::int32_t minutes) {
-    const auto hours = minutes >= 60 ? std::to_string(minutes / 60) + 'h' : "";
-    return minutes % 60 == 0 && !hours.empty() ? hours : hours + std::to_string(minutes % 60) + 'm';
-}
-
 /// From the number's decimal text, rounded half away from zero: 1.005 gives 101. A text of up to 15 digits, as any
 /// price has, is the shortest one that reads back as its double, so that is the text that comes back.
 Cents centsOf(double price) {
@@ -216,51 +211,24 @@ private:
         node.allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
             "equipment", "sponsors", "ingredients", "steps"});
         auto& recipe = addRow(catalogue_.recipes, node);
-        const auto title = node["title"].text();
-        const auto preparation = node["preparation"].wholeNumber(0, maximumMinutes, 0);
-        const auto cooking = node["cooking"].wholeNumber(0, maximumMinutes, 0);
-        const auto resting = node["resting"].wholeNumber(0, maximumMinutes, 0);
-        const auto diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
-        const auto sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
+        recipe.title = node["title"].text();
+        recipe.picture = address(node["picture"]).value_or("");
+        recipe.preparationMinutes = node["preparation"].wholeNumber(0, maximumMinutes, 0);
+        recipe.cookingMinutes = node["cooking"].wholeNumber(0, maximumMinutes, 0);
+        recipe.restingMinutes = node["resting"].wholeNumber(0, maximumMinutes, 0);
+        recipe.minutes = recipe.preparationMinutes + recipe.cookingMinutes + recipe.restingMinutes;
+        recipe.diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
+        recipe.sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
+        node["steps"].forEach([&](const JsonNode& step) { recipe.steps.push_back(step.text()); });
         recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
-        recipe.minutes = preparation + cooking + resting;
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
-        recipe.tags.insert(recipe.tags.end(), diets.begin(), diets.end());
-        recipe.searchText = recipe.titleSearchText = platform::folded(title);
+        recipe.tags.insert(recipe.tags.end(), recipe.diets.begin(), recipe.diets.end());
+        recipe.searchText = recipe.titleSearchText = platform::folded(recipe.title);
 
         std::unordered_map<const Ingredient*, std::size_t> lines;
         node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
-        List<TavlocoreIngredient> ingredients;
-        for (auto& line : recipe.lines) {
-            ingredients.push_back(line.record = lineRecord(line));
-            catalogue_.lines.emplace(line.record->id, &line);
-        }
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
-
-        recipe.record = makeRef(TavlocoreRecipe{
-            .id = recipe.id,
-            .attributes =
-                TavlocoreRecipeAttributes{
-                    .title = title,
-                    .mediaUrl = address(node["picture"]).value_or(""),
-                    .difficulty = recipe.difficulty,
-                    .numberOfGuests = recipe.guests,
-                    .price = recipe.pricingFor(recipe.guests),
-                },
-            .relationships =
-                TavlocoreRecipeRelationships{
-                    .ingredients = {{std::move(ingredients)}},
-                    .sponsors = {{recordsOf(sponsors)}},
-                    .tags = {{recordsOf(diets)}},
-                },
-            .sortedStep = readSteps(node["steps"], recipe),
-            .totalTime = durationText(recipe.minutes),
-            .preparationTimeIos = durationText(preparation),
-            .cookingTimeIos = durationText(cooking),
-            .restingTimeIos = durationText(resting),
-            .isSponsored = !sponsors.empty(),
-        });
     }
 
     /// Adds a line to the recipe, or its amount to the line of the same ingredient.
@@ -297,26 +265,6 @@ private:
         }
     }
 
-    static Ref<TavlocoreIngredient> lineRecord(const Line& line) {
-        const TavlocoreIngredientAttributes attributes{
-            .name = line.ingredient->name,
-            .quantity = decimalText(line.amount.value, 3),
-            .unit = std::string(line.amount.unit->name),
-            .pictureUrl = line.ingredient->picture,
-        };
-        return makeRef(
-            TavlocoreIngredient{line.recipe->id + '/' + line.ingredient->id, line.ingredient->name, attributes});
-    }
-
-    static List<TavlocoreRecipeStep> readSteps(const JsonNode& list, const Recipe& recipe) {
-        List<TavlocoreRecipeStep> steps;
-        list.forEach([&](const JsonNode& node) {
-            const auto id = recipe.id + '#' + std::to_string(steps.size() + 1);
-            steps.push_back(makeRef(TavlocoreRecipeStep{id, TavlocoreRecipeStepAttributes{node.text()}}));
-        });
-        return steps;
-    }
-
     void readPackage(const JsonNode& node) {
         node.allowKeys({"id", "title", "subtitle", "recipes"});
         auto& package = addRow(catalogue_.packages, node);
@@ -329,20 +277,10 @@ private:
     const platform::Url& location_;
 };
 
-nlohmann::json parse(std::string_view json) {
-    try {
-        return nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& error) {
-        // Without the parser's own code in brackets.
-        const std::string message = error.what();
-        throw JsonError(message.substr(message.find("] ") + 2));
-    }
-}
-
 } // namespace
 
 std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const auto document = parse(json);
+    const auto document = readDocument(json);
     auto catalogue = std::make_unique<Catalogue>();
     Reader(*catalogue, location).read(JsonNode(document));
     return catalogue;

@@ -20,6 +20,9 @@ struct JsonError : std::runtime_error {
 /// In double quotes and on one line, whatever it holds.
 std::string quote(std::string_view text);
 
+/// Reads a document, and refuses a key that an object has twice, which would otherwise lose the first's value.
+nlohmann::json readDocument(std::string_view text);
+
 /// A place in a JSON document, with or without a value. A reading that does not fit throws a `JsonError` that names
 /// the place. A node must not outlive its parent.
 class JsonNode {

@@ -18,6 +18,10 @@ void Runtime::setPace(const AnswerPace& pace) {
     random_.seed(pace.seed);
     failures_ = share(pace.failures);
     losses_ = share(pace.losses);
+    if (pace.delay) {
+        delay_ = pace.delay;
+        return;
+    }
     const auto latency = std::max(pace.latency, platform::Seconds::zero());
     if (latency.count() == 0 || !std::isfinite(latency.count())) {
         delay_ = nullptr;

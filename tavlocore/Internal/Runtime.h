@@ -27,8 +27,6 @@ public:
 
     void setPace(const AnswerPace& pace);
     const AnswerPace& pace() const { return pace_; }
-    /// Each answer waits for what `choose` says; null answers inside the call. Faults stay as they were.
-    void setDelay(std::function<platform::Seconds()> choose) { delay_ = std::move(choose); }
     /// True when no answer is put off, so that a model may start with its state's defaults.
     bool answersAtOnce() const { return !delay_; }
 

@@ -30,7 +30,7 @@ TavlocoreBasicUiState<List<TavlocorePackage>> categories() {
         List<TavlocoreRecipe> row;
         for (const auto* recipe : package->recipes) {
             if (row.size() == recipesInARow) break;
-            if (suits(recipe)) row.push_back(recipe->record);
+            if (suits(recipe)) row.push_back(recipe->record());
         }
         if (row.empty()) continue;
         packages.push_back(makeRef(TavlocorePackage{

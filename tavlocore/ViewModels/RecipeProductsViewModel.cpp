@@ -64,12 +64,12 @@ TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
 void TavlocoreRecipeProductsViewModel::publish() {
     if (!recipeId_) return;
     const auto* recipe = findRecipe(*recipeId_);
-    if (const auto record = recipe ? recipe->record : nullptr; record != recipe_) {
+    if (const auto record = recipe ? recipe->record() : nullptr; record != recipe_) {
         recipe_ = record;
         entries_.clear();
         for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
             entries_.push_back(
-                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record, replacement(line.record->id)));
+                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record(), replacement(line.recordId())));
         }
     }
     if (recipe) recipeGuests.update(session().basket->guests(*recipe));

@@ -44,7 +44,8 @@ void TavlocoreRecipeViewModel::publish() {
     const bool isInCart = basket.contains(*recipe);
     if (isInCart || guestsInBasket.latest())
         guestsInBasket.update(isInCart ? basket.meal(*recipe).guests : recipe->guests);
-    uiState.update({.recipeState = successWith(recipe->record), .recipe = recipe->record, .isInCart = isInCart});
+    const auto record = recipe->record();
+    uiState.update({.recipeState = successWith(record), .recipe = record, .isInCart = isInCart});
 }
 
 void TavlocoreRecipeViewModel::publishFailure() {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -18,13 +19,20 @@ constexpr int mostKeptPixels = 4'000'000;
 /// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
 constexpr int largestIconSide = 256;
 constexpr qsizetype largestIconFile = 16 << 10;
-/// How long a decoding thread may spend on one drawing.
+/// How long a decoding thread may run for one drawing.
 constexpr auto drawingTime = std::chrono::seconds(2);
 /// Its first sixteenth and the two that follow are drawn to tell how long it takes.
 constexpr int sampledBands = 16;
 
 Size toSize(QSizeF size) {
     return {size.width(), size.height()};
+}
+
+/// How long this thread has run, however busy the machine is.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 /// Draws it on `image`, within `clip`.
@@ -46,22 +54,21 @@ QImage rasterized(QSvgRenderer& drawing, QSize size) {
     return image;
 }
 
-/// Null when it would take longer than `budget`. Two bands of different heights, drawn first, tell how long the
-/// rest will take: the time that every band takes, and the time that each row adds.
+/// Null when it would keep this thread busy for longer than `budget`. Two bands of different heights, drawn first,
+/// tell how long the rest will take: the time that every band takes, and the time that each row adds.
 QImage rasterizedWithin(QSvgRenderer& drawing, QSize size, std::chrono::nanoseconds budget) {
     auto image = transparentImage(size);
     const int band = (size.height() + sampledBands - 1) / sampledBands;
     const auto draw = [&](int top, int height) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = threadTime();
         render(drawing, image, {0, top, size.width(), height});
-        return std::chrono::steady_clock::now() - start;
+        return threadTime() - start;
     };
 
     const auto first = draw(0, band);
     const auto second = draw(band, 2 * band);
-    using Duration = std::chrono::steady_clock::duration;
-    const auto perBand = std::max(second - first, Duration::zero());
-    const auto fixed = std::max(first - perBand, Duration::zero());
+    const auto perBand = std::max(second - first, std::chrono::nanoseconds::zero());
+    const auto fixed = std::max(first - perBand, std::chrono::nanoseconds::zero());
     if (first + second + fixed + perBand * (sampledBands - 3) > budget) return {};
     draw(3 * band, size.height());
     return image;

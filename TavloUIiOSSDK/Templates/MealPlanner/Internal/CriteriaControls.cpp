@@ -8,8 +8,13 @@ namespace {
 struct Currency {
     std::string currency;
 
-    /// Cut short before the budget beside it, where the row is narrow.
-    View body() const { return Text(currency) | lirpFontStyle(fonts().bodyBigStyle) | padding(dimension().mPadding); }
+    /// Made smaller, where the row is narrow, before the budget beside it is cut short.
+    View body() const {
+        return Text(currency)
+            | lirpFontStyle(fonts().bodyBigStyle)
+            | minimumScaleFactor(0.5)
+            | padding(dimension().mPadding);
+    }
 };
 
 struct Budget {

@@ -1,0 +1,337 @@
+// tavlo-window-bench PEER: measures the example's pages in a real window, and drags the Qt Quick grid PEER as they
+// are dragged. Run under a display at scale 2; it prints a name and a number a line.
+// tavlo-window-bench --first-frame CATALOGUE: starts as the example does, and prints the moment of the catalog's
+// first complete frame after the catalogue has loaded, on the steady clock in nanoseconds, and the memory then
+// resident.
+#include "Benchmarks/Drag/Drag.h"
+#include "Benchmarks/Support/GeneratedCatalogue.h"
+#include "Benchmarks/Support/Photos.h"
+#include "Benchmarks/Window/Guide.h"
+#include "Benchmarks/Window/MeasuredWindow.h"
+#include "Example/App/App.h"
+#include "Example/Features/Results.h"
+#include "Example/Navigation/NavigationView.h"
+#include "Platform/Foundation/Screen.h"
+#include "TavloiOSSDK/Kit/Localization.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "tavlocore/Core.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <unistd.h>
+
+namespace benchmarks {
+namespace {
+
+using namespace example;
+using namespace std::chrono_literals;
+
+constexpr int manyRecipes = 10'000;
+constexpr int fewRecipes = 100;
+constexpr int allRecipes = 100'000;
+constexpr int dragSteps = 600;
+constexpr int detailsOpened = 12;
+constexpr int repeats = 5;
+constexpr int starts = 3;
+constexpr QSize phone{int(Guide::size.width), int(Guide::size.height)};
+
+/// Where the run is, on the error stream, since it takes minutes.
+void note(std::string_view step) {
+    std::cerr << "tavlo-window-bench: " << step << std::endl;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double residentMebibytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The app in the window and in its guide, driven as a shopper would: each input goes to the window's own.
+class Journey {
+public:
+    explicit Journey(MeasuredWindow& window)
+        : window_(window) {}
+
+    void start(std::string_view screen) {
+        guide_.start(screen);
+        navigation_ = launch(*findStartScreen(screen));
+        window_.setContent(NavigationView{navigation_});
+        window_.idle(1500ms);
+    }
+
+    void tap(const Query& query) {
+        const auto at = guide_.where(query);
+        click(at);
+        guide_.tap(query);
+        window_.idle(500ms);
+    }
+
+    /// Through the display server, as a field takes the keyboard only from a real click.
+    void clickOnScreen(const Query& query) {
+        const auto at = window_.mapToGlobal(guide_.where(query)) * window_.devicePixelRatio();
+        const QStringList arguments{"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
+        if (QProcess::execute("xdotool", arguments) != 0) throw std::runtime_error("xdotool failed");
+        guide_.tap(query);
+        window_.idle(500ms);
+    }
+
+    /// From a tap to the first complete frame after it.
+    double timedTap(const Query& query) {
+        const auto at = guide_.where(query);
+        const double seconds = window_.secondsToCompleteFrame([&] { click(at); });
+        guide_.tap(query);
+        window_.idle(500ms);
+        return seconds;
+    }
+
+    /// The median of the keys of `text`. The guide, which moves nothing as it types, is spared them.
+    double timedTyping(std::string_view text) {
+        std::vector<double> seconds;
+        for (const char key : text) {
+            seconds.push_back(window_.secondsToCompleteFrame([&] { QTest::keyClick(&window_, key); }));
+            window_.idle(200ms);
+        }
+        return median(seconds);
+    }
+
+    /// The median of `repeats` times the same tap, going back after each.
+    double timedTaps(const Query& query) {
+        std::vector<double> seconds;
+        for (int tap = 0; tap < repeats; ++tap) {
+            seconds.push_back(timedTap(query));
+            goBack();
+        }
+        return median(seconds);
+    }
+
+    void goBack() {
+        navigation_->goBack();
+        guide_.goBack();
+        window_.idle(500ms);
+    }
+
+    void click(QPointF at) { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at.toPoint()); }
+
+private:
+    MeasuredWindow& window_;
+    Guide guide_;
+    std::shared_ptr<Navigation> navigation_;
+};
+
+/// Seconds, or not a number where the step failed, which it tells.
+double measured(std::string_view step, const std::function<double()>& measure) {
+    try {
+        return measure();
+    } catch (const std::exception& error) {
+        note(std::string(step) + ": " + error.what());
+        return std::nan("");
+    }
+}
+
+struct Timings {
+    double keystroke;
+    double search;
+    double plan;
+    double picker;
+    double details;
+};
+
+Timings timings(MeasuredWindow& window) {
+    Journey journey(window);
+    Timings timings{};
+    timings.keystroke = measured("keystroke", [&] {
+        journey.start("catalog");
+        journey.tap(imageNamed("tavloSearch"));
+        journey.clickOnScreen("Find a recipe");
+        return journey.timedTyping("tomato");
+    });
+    // Not a number for now: a click sent through Qt reaches no button while the field has the keyboard, and a click
+    // through the display server cannot be timed from its input event.
+    timings.search = measured("search", [] { return std::nan(""); });
+    timings.plan = measured("plan", [&] {
+        journey.start("catalog");
+        journey.tap("Meals on a budget");
+        return journey.timedTaps("Plan my meals");
+    });
+    timings.picker = measured("picker", [&] {
+        journey.tap("Plan my meals");
+        return journey.timedTaps(Localization::basket().swapProduct().localised());
+    });
+    // Four cards in turn, from the results page.
+    timings.details = measured("details", [&] {
+        journey.start("results");
+        std::vector<double> details;
+        for (int opened = 0; opened < detailsOpened; ++opened) {
+            const QPointF card(
+                phone.width() * (opened % 2 ? 0.75 : 0.25), phone.height() * (opened % 4 < 2 ? 0.37 : 0.7));
+            details.push_back(window.secondsToCompleteFrame([&] { journey.click(card); }));
+            window.idle(300ms);
+            journey.goBack();
+        }
+        return median(details);
+    });
+    return timings;
+}
+
+/// The CPU seconds of a drag over the results page.
+double dragSeconds(MeasuredWindow& window) {
+    Journey(window).start("results");
+    return dragUp(*window.windowHandle(), {195, 800}, dragSteps, 20, [&] { window.waitForFrame(100ms); });
+}
+
+double peerDragSeconds(const QString& peer, const std::filesystem::path& photos) {
+    QProcess process;
+    process.start(
+        peer, {QString::fromStdString(photos.string()), QString::number(manyRecipes), QString::number(dragSteps)});
+    if (!process.waitForFinished(300'000) || process.exitCode() != 0) throw std::runtime_error("The peer failed");
+    const auto words = QString::fromUtf8(process.readAllStandardOutput()).simplified().split(' ');
+    if (words.size() != 2 || words[0] != "cpu_seconds") throw std::runtime_error("The peer gave no figure");
+    return words[1].toDouble();
+}
+
+int idleFrames(MeasuredWindow& window) {
+    Journey(window).start("catalog");
+    window.idle(1s);
+    const int before = window.framesShown();
+    window.idle(10s);
+    return window.framesShown() - before;
+}
+
+struct Start {
+    double seconds;
+    double residentMebibytes;
+};
+
+/// From the program's start to the catalog's first complete frame, the best of a few, in a new process each time.
+Start startOver(const std::filesystem::path& catalogue) {
+    Start best{1e9, 0};
+    for (int start = 0; start < starts; ++start) {
+        QProcess process;
+        const auto started = std::chrono::steady_clock::now().time_since_epoch();
+        process.start(QCoreApplication::applicationFilePath(), {"--first-frame", QString::fromStdString(catalogue)});
+        if (!process.waitForFinished(300'000) || process.exitCode() != 0) {
+            throw std::runtime_error("No first frame (" + std::to_string(process.exitStatus()) + ' '
+                + std::to_string(process.exitCode()) + "): " + process.readAllStandardError().toStdString());
+        }
+        const auto words = QString::fromUtf8(process.readAllStandardOutput()).simplified().split(' ');
+        const double seconds = double(words.value(0).toLongLong() - std::chrono::nanoseconds(started).count()) * 1e-9;
+        if (seconds < best.seconds) best = {seconds, words.value(1).toDouble()};
+    }
+    return best;
+}
+
+/// As the example starts: the window opens at once on the catalog, which loads meanwhile.
+int showFirstFrame(const std::filesystem::path& catalogue) {
+    platform::Screen::main().size = Guide::size;
+    const auto navigation = launch(startScreens().front());
+    std::optional<tavlo::LoadResult> answer;
+    tavlo::loadCatalogueInBackground(catalogue, [&](const tavlo::LoadResult& loaded) { answer = loaded; });
+    MeasuredWindow window;
+    window.resize(phone);
+    window.show();
+    window.setContent(NavigationView{navigation});
+    for (const auto start = std::chrono::steady_clock::now(); !answer;) {
+        if (std::chrono::steady_clock::now() - start > 120s) throw std::runtime_error("The catalogue never loaded");
+        window.idle(1ms);
+    }
+    if (!*answer) throw std::runtime_error(answer->error);
+    // The frames after the answer show the catalog.
+    if (!window.waitForFrame(60s, true)) throw std::runtime_error("The catalog never showed");
+    std::cout << std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count() << ' '
+              << residentMebibytes() << '\n';
+    return EXIT_SUCCESS;
+}
+
+int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
+    const auto photos = makePhotos(folder.path());
+
+    // The photos are shared here: a link for each of 100,000 recipes would take longer to make than to start.
+    const auto writeCatalogue = [&](int count) {
+        const auto file = folder.path() / ("catalogue-" + std::to_string(count) + ".json");
+        std::ofstream(file) << tavlo::generatedCatalogue(count,
+            [&](int recipe) { return platform::Url::fromFile(photos[std::size_t(recipe) % photos.size()]).string(); });
+        return file;
+    };
+    note("starting over 100 and 100,000 recipes");
+    const auto fewStart = startOver(writeCatalogue(fewRecipes));
+    const auto allStart = startOver(writeCatalogue(allRecipes));
+
+    MeasuredWindow window;
+    window.resize(phone);
+    window.show();
+    // Keys go to the active window, which no window manager chooses here.
+    window.activateWindow();
+    platform::Screen::main().size = Guide::size;
+
+    if (auto loaded = tavlo::loadCatalogue(TAVLO_SAMPLE_CATALOGUE); !loaded) throw std::runtime_error(loaded.error);
+    const int idle = idleFrames(window);
+
+    note("the pages over 100 recipes");
+    loadRecipes(fewRecipes, photos);
+    const auto few = timings(window);
+    note("the pages over 10,000 recipes");
+    loadRecipes(manyRecipes, photos);
+    const auto many = timings(window);
+    note("the drags");
+    const double drag = dragSeconds(window);
+    window.setContent({});
+    const double peerDrag = peerDragSeconds(peer, folder.path());
+
+    std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
+              << '\n'
+              << "search_10000_vs_100 " << many.search / few.search << '\n'
+              << "plan_10000_vs_100 " << many.plan / few.plan << '\n'
+              << "picker_10000_vs_100 " << many.picker / few.picker << '\n'
+              << "open_details_10000_vs_100 " << many.details / few.details << '\n'
+              << "first_frame_100000_vs_100 " << allStart.seconds / fewStart.seconds << '\n'
+              << "window_scroll_vs_qtquick " << drag / peerDrag << '\n'
+              << "rss_100000_mib " << allStart.residentMebibytes << '\n'
+              << "idle_frames " << idle << '\n';
+    // What the ratios are made of, in milliseconds and CPU seconds.
+    std::cout << std::setprecision(1);
+    for (const auto& [name, few, many] : {std::tuple{"keystroke", few.keystroke, many.keystroke},
+             {"search", few.search, many.search}, {"plan", few.plan, many.plan}, {"picker", few.picker, many.picker},
+             {"open_details", few.details, many.details}, {"first_frame", fewStart.seconds, allStart.seconds}}) {
+        std::cout << name << "_ms " << few * 1e3 << " " << many * 1e3 << '\n';
+    }
+    std::cout << std::setprecision(2) << "drag_cpu_seconds " << drag << " " << peerDrag << '\n';
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace benchmarks
+
+int main(int argc, char** argv) {
+    platform::prepareApplication();
+    const QApplication application(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() == 2 && arguments[0] == "--first-frame") return benchmarks::showFirstFrame(arguments[1]);
+        if (arguments.size() == 1) {
+            const platform::test::TemporaryFolder folder;
+            try {
+                return benchmarks::run(QString::fromStdString(arguments[0]), folder);
+            } catch (const std::exception& error) {
+                // Before the folder goes, which takes a while.
+                std::cerr << "tavlo-window-bench: " << error.what() << std::endl;
+                return EXIT_FAILURE;
+            }
+        }
+        std::cerr << "usage: tavlo-window-bench PEER | --first-frame CATALOGUE\n";
+    } catch (const std::exception& error) {
+        std::cerr << "tavlo-window-bench: " << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}
