@@ -26,6 +26,7 @@ Navigator Navigation::select(std::size_t tab) {
     tab_ = tab;
     stack_ = {*firstPages_[tab]};
     sheet_.clear();
+    pageOf(stack_.front());
     return top();
 }
 
@@ -85,6 +86,7 @@ void Navigation::push(std::int64_t below, PageBuilder builder) {
     objectWillChange();
     place->stack->resize(place->level + 1);
     place->stack->push_back(make(std::move(builder)));
+    pageOf(place->stack->back());
 }
 
 void Navigation::replace(std::int64_t page, PageBuilder builder) {
@@ -94,6 +96,7 @@ void Navigation::replace(std::int64_t page, PageBuilder builder) {
     objectWillChange();
     place->stack->resize(place->level);
     place->stack->push_back(make(std::move(builder)));
+    pageOf(place->stack->back());
 }
 
 void Navigation::close(std::int64_t page) {
@@ -106,6 +109,7 @@ void Navigation::close(std::int64_t page) {
 void Navigation::present(PageBuilder builder) {
     objectWillChange();
     sheet_ = {make(std::move(builder))};
+    pageOf(sheet_.front());
 }
 
 void Navigation::dismiss() {

@@ -18,7 +18,8 @@ struct TabItem {
 
 /// An app's pages: the first page of each tab that has been shown, a stack of pages above the selected one, and a
 /// sheet over them all, which has a stack of its own. Make it with `std::make_shared`, and show it in a
-/// `NavigationView`. A page is built when it first comes on screen, and so measures the window that shows it.
+/// `NavigationView`. The first page is built when it first comes on screen, and so measures the window that shows it;
+/// a page built for another width, before the window had its size, is built anew as it comes on screen.
 class PLATFORM_API Navigation : public ObservableObject, public std::enable_shared_from_this<Navigation> {
 public:
     /// One stack, without tabs.
@@ -81,6 +82,7 @@ private:
     };
 
     Entry make(PageBuilder builder);
+    /// Builds the page if it has not been. A page is built as it is opened; the first, as it first comes on screen.
     const Page& pageOf(Entry& entry);
     Entry& front() { return sheet_.empty() ? stack_.back() : sheet_.back(); }
     std::optional<Place> find(std::int64_t page);

@@ -70,7 +70,7 @@ View sheetPanel(View content) {
         | padding({.top = sheetMargin, .bottom = -sheetRadius});
 }
 
-/// Fits the pages in front to the window, once it has kept its width for a moment.
+/// Fits the pages in front to the window: as they come on screen, and once it has kept a new width for a moment.
 struct WidthWatcher {
     std::weak_ptr<Navigation> navigation;
     std::pair<std::int64_t, std::int64_t> fronts;
@@ -84,7 +84,7 @@ struct WidthWatcher {
             pending.set(Cancellable([work = MainQueue::shared().asyncAfter(Seconds(0.15), fit)] { work.cancel(); }));
         };
         const auto watch = [fitSoon](const auto& window) { return EmptyView() | onChange(window.size.width, fitSoon); };
-        return GeometryReader(watch) | onChange(fronts, fit);
+        return GeometryReader(watch) | onChange(fronts, fit) | onAppear(fit);
     }
 };
 

@@ -9,8 +9,8 @@ namespace platform {
 
 class Navigator;
 
-/// What a stack shows. It is built once, when it first comes on screen, and kept while it is on its stack: a page
-/// that makes its model as it is built would otherwise start afresh at every frame.
+/// What a stack shows. It is built once, as it is opened, and kept while it is on its stack: a page that makes its
+/// model as it is built would otherwise start afresh at every frame.
 struct Page {
     /// For the bar above it.
     std::string title = {};

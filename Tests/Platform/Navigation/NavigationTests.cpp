@@ -183,7 +183,9 @@ TEST_F(NavigationTest, PagesMeasureTheWindowThatShowsThem) {
         const auto width = Screen::main().size.width;
         return Page{.content = Text(std::to_string(int(width)) + " wide"), .dependsOnWidth = true};
     };
+    // Both pages are made before the window has its size.
     auto made = std::make_shared<Navigation>(measured);
+    made->top().push(measured);
     host.resize({820, 600}, 1);
     show(std::move(made));
     EXPECT_TRUE(host.shows("820 wide"));
@@ -192,6 +194,10 @@ TEST_F(NavigationTest, PagesMeasureTheWindowThatShowsThem) {
     host.advance(Seconds(0.1));
     EXPECT_TRUE(host.shows("820 wide"));
     host.advance(Seconds(1));
+    EXPECT_TRUE(host.shows("500 wide"));
+
+    navigation->goBack();
+    host.settle();
     EXPECT_TRUE(host.shows("500 wide"));
 }
 
