@@ -17,6 +17,8 @@ Page checkoutPage(const Navigator& navigator, const Url& url) {
 struct Question {
     Navigator navigator;
     std::shared_ptr<TransferBasketViewModel> model;
+    /// Keeps the retailer's name in `model` as the loaded catalogue gives it, which a slow core may tell late.
+    std::shared_ptr<const platform::Cancellable> naming;
 
     View body(Context& context) const {
         const auto isWaiting = context.state(false);
@@ -31,27 +33,29 @@ struct Question {
         const auto abort = [navigator = navigator, model = model] {
             model->abordBasket([navigator](const auto&) { navigator.dismiss(); });
         };
-        const auto& retailer = model->retailerName.get();
+        const auto& retailer = context.observe(model)->retailerName.get();
         return when(isWaiting.get(),
             TransferBasketLoadingView().content({retailer, navigator.dismisses()}),
             TransferBasketAbortOrContinueView().content({retailer, proceed, abort}) | onEscape(abort));
     }
 };
 
-Page questionPage(const Navigator& navigator, const Url& url, const std::string& retailer) {
-    const Question question{navigator, std::make_shared<TransferBasketViewModel>(url, retailer)};
-    return {.content = question, .coversWindow = true};
+Page questionPage(const Navigator& navigator, const Url& url,
+    const std::shared_ptr<TavlocoreStoreLocatorButtonViewModel>& store) {
+    const auto model = std::make_shared<TransferBasketViewModel>(url, "");
+    const auto naming = std::make_shared<const platform::Cancellable>(TavlocoreViewModel::collectFlow(store->state,
+        [store, model = std::weak_ptr(model)](const std::optional<TavlocoreStoreLocatorButtonState>& state) {
+            if (const auto named = model.lock(); named && state) named->retailerName = state->posName.value_or("");
+        }));
+    return {.content = Question{navigator, model, naming}, .coversWindow = true};
 }
 
 } // namespace
 
 std::function<void(const std::string& address)> handsOver(const Navigator& navigator) {
-    // Names the retailer as the loaded catalogue does.
     const auto store = std::make_shared<TavlocoreStoreLocatorButtonViewModel>();
     return [navigator, store](const std::string& address) {
-        const auto state = store->state.latest();
-        const std::string retailer = state && state->posName ? *state->posName : "";
-        if (const auto url = Url::parse(address)) navigator.present(questionPage, *url, retailer);
+        if (const auto url = Url::parse(address)) navigator.present(questionPage, *url, store);
     };
 }
 
