@@ -14,7 +14,8 @@ namespace example {
 // Each throws `std::runtime_error`, saying what is wrong, when its rule does not hold.
 
 /// Every product's packs cover what the recipes that use it need at their guests, but for the products whose
-/// quantity the shopper set by hand.
+/// quantity the shopper set by hand, and for a recipe that buys two products of one ingredient: the shopper searched
+/// one of them for another of its lines, and the monkey cannot tell which.
 void checkPacks(const BasketFacts& basket, const CatalogueFacts& catalogue, const std::set<std::string>& setByHand);
 
 /// The entries add up to the total, and so do the recipes' shares with what was bought for no recipe. Where a product

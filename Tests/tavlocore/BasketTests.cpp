@@ -134,6 +134,16 @@ TEST_F(BasketTest, ChoosingAProductForWhatWasSetAsideAddsIt) {
     EXPECT_EQ(basketContents(), "salt:1");
 }
 
+TEST_F(BasketTest, AProductSearchedForAnotherLineComesInAtThatLinesPacksBesideTheIngredientsOwn) {
+    addRecipe("soup");
+    // A tomato found by searching for the salt: one pack for the salt's pinch, and the soup's tomatoes stay.
+    selectProduct(ForIngredient{"soup/salt"}, "cherry");
+    EXPECT_EQ(basketContents(), "vine:2 onions:1 cherry:1");
+    const TavlocoreMyProductsViewModel products({});
+    for (const auto& entry : entriesOf(products))
+        EXPECT_THAT(*entry->currentState().basketEntry->attributes->recipeIds, ElementsAre("soup")) << entry->id;
+}
+
 TEST_F(BasketTest, ReplacingAnEntryServesAllItsRecipesAndMergesWithAnExistingOne) {
     addRecipe("soup");
     addRecipe("pasta");
