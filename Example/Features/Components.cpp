@@ -158,7 +158,7 @@ struct Shelf {
         if (search->failed.get()) {
             return DefaultErrorView().content({.onOptionalCallback = [search] { search->retry(); }}) | padding(margin);
         }
-        if (!search->featured.get()) return DefaultLoadingView().content({}) | padding(margin);
+        if (!search->featured.get()) return TavloGeneralLoading().content({}) | padding(margin);
         const auto [product, recipe] = *search->featured.get();
         const auto productIds = product ? std::vector{product->id} : std::vector<std::string>();
         return VStack({.alignment = leading, .spacing = 16},

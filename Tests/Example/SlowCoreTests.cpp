@@ -166,6 +166,20 @@ TEST_F(SlowCoreTest, ARecipeIsUnderTheBarUntilItsHeaderComes) {
     EXPECT_FALSE(host.shows("Back"));
 }
 
+TEST_F(SlowCoreTest, TheStoreGivesUpOnAnswersThatNeverComeAndTriesAgain) {
+    setAnswerPace({.latency = latency, .losses = 1});
+    start("components");
+    host.advance(Seconds(4));
+    EXPECT_FALSE(host.shows("Something went wrong"));
+    host.advance(Seconds(2));
+    EXPECT_TRUE(host.shows("Something went wrong"));
+
+    setAnswerPace({.latency = latency});
+    host.tap("Try again");
+    host.advance(3 * latency);
+    EXPECT_TRUE(host.shows("Cook with it"));
+}
+
 /// A core that fails every request, or answers none.
 class FailingCore : public SlowCoreTest, public testing::WithParamInterface<std::string> {
 protected:
