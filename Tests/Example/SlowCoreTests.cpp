@@ -164,6 +164,8 @@ TEST_F(SlowCoreTest, ARecipeIsUnderTheBarUntilItsHeaderComes) {
     host.advance(3 * latency);
     EXPECT_TRUE(host.shows(textContaining(" ingredients")));
     EXPECT_FALSE(host.shows("Back"));
+    host.fling({195, 600}, {0, -2000});
+    EXPECT_FALSE(host.shows("Back")) << "the header scrolled away, and the bar came back";
 }
 
 TEST_F(SlowCoreTest, TheStoreGivesUpOnAnswersThatNeverComeAndTriesAgain) {
