@@ -92,12 +92,11 @@ bool scalesAsItReads(std::string_view format, QSize size) {
     return format == "jpeg" || qint64(size.width()) * size.height() > mostKeptPixels;
 }
 
-/// The whole picture, scaled after.
+/// The whole picture, scaled after to `size`.
 QImage readWhole(QImageReader& reader, QSize size) {
     // The reader fills an image of the size and format that it makes.
     QImage image = forDecoding(reader.size(), reader.imageFormat());
     if (!reader.read(&image)) return {};
-    if (image.size() == size) return image;
     const auto format = image.format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -147,7 +146,8 @@ QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
     if (!header.format) return {};
 
     const QSize size = decodedSize(wanted.value_or(header.size), header.size);
-    if (size == header.size || !scalesAsItReads(format, header.size)) return readWhole(reader, size);
+    if (size == header.size) return reader.read();
+    if (!scalesAsItReads(format, header.size)) return readWhole(reader, size);
     reader.setScaledSize(isOnItsSide(reader) ? size.transposed() : size);
     return reader.read();
 }

@@ -54,9 +54,21 @@ private:
     std::vector<Pages> pages_;
 };
 
+/// What becomes of an image's pages once it goes.
+using Release = void (*)(void* pages);
+
+void unmapLater(void* pages) {
+    SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(pages)));
+}
+
+void unmapNow(void* info) {
+    const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
+    munmap(pages->data(), pages->size());
+}
+
 /// Not on the heap, because that of each decoding thread would keep its highest level for good. Its bytes are
 /// undefined; null when there is no memory for it.
-QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format) {
+QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format, Release release) {
     SpentPages::shared().unmap();
     const std::size_t byteCount = std::size_t(bytesPerLine) * size.height();
     void* const start =
@@ -64,14 +76,11 @@ QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format
     if (start == MAP_FAILED) return {};
 
     auto* const pages = new Pages(static_cast<uchar*>(start), byteCount);
-    const auto release = [](void* info) {
-        SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(info)));
-    };
     return {pages->data(), size.width(), size.height(), bytesPerLine, format, release, pages};
 }
 
 QImage inPagesOfItsOwn(const QImage& image) {
-    auto copy = inPagesOfItsOwn(image.size(), image.bytesPerLine(), image.format());
+    auto copy = inPagesOfItsOwn(image.size(), image.bytesPerLine(), image.format(), unmapLater);
     if (copy.isNull()) return image;
     std::memcpy(copy.bits(), image.constBits(), image.sizeInBytes());
     return copy;
@@ -96,7 +105,8 @@ QImage forDecoding(QSize size, QImage::Format format) {
     const qsizetype bytesPerLine =
         (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     if (bytesPerLine * size.height() <= largestOnHeap) return {};
-    return inPagesOfItsOwn(size, bytesPerLine, format);
+    // It goes on the decoding thread, which draws no frame.
+    return inPagesOfItsOwn(size, bytesPerLine, format, unmapNow);
 }
 
 } // namespace platform

@@ -10,8 +10,8 @@ QImage forKeeping(QImage image);
 /// The image in the form that is copied straight to the screen: premultiplied ARGB32, or RGB32 where it is opaque.
 QImage forDrawing(QImage image);
 
-/// An image for a decoder to fill, which goes once it has been scaled: in pages of its own where it is large, and
-/// else null, for the decoder to make.
+/// An image for a decoder to fill, which goes on the same thread once it has been scaled: in pages of its own where it
+/// is large, and else null, for the decoder to make.
 QImage forDecoding(QSize size, QImage::Format format);
 
 } // namespace platform
