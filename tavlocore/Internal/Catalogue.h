@@ -142,6 +142,11 @@ public:
     Table& operator=(const Table&) = delete;
     ~Table() = default;
 
+    void reserve(std::size_t count) {
+        all_.reserve(count);
+        index_.reserve(count);
+    }
+
     /// Null when the id is taken.
     Row* add(std::string id) {
         if (index_.contains(id)) return nullptr;

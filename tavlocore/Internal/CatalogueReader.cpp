@@ -2,14 +2,14 @@
 
 #include "Platform/Foundation/Unicode.h"
 #include "tavlocore/Internal/CheckoutAddress.h"
+#include "tavlocore/Internal/InParallel.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/LocalisationKey.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <exception>
 #include <unordered_set>
 
 namespace tavlo {
@@ -51,19 +51,24 @@ Cents centsOf(double price) {
     return euros * 100 + digit(point + 1) * 10 + digit(point + 2) + (digit(point + 3) >= 5 ? 1 : 0);
 }
 
-Amount readAmount(const JsonNode& node, const std::string& text) {
+Amount readAmount(const JsonNode& node, std::string_view text) {
     const auto amount = Amount::parse(text);
     if (!amount) node.fail(quote(text) + R"( is not an amount such as "400 g" or "6")");
     return *amount;
 }
 
-template <class Row>
-Row& addRow(Table<Row>& table, const JsonNode& object, const std::string& prefix = {}) {
+std::string_view checkId(const JsonNode& node) {
     constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
-    const auto node = object["id"];
-    const auto& id = node.text();
+    const auto id = node.text();
     if (id.empty() || id.find_first_not_of(allowed) != std::string::npos) node.fail(quote(id) + " is not an id");
-    auto* row = table.add(prefix + id);
+    return id;
+}
+
+template <class Row>
+Row& addRow(Table<Row>& table, const JsonNode& object, std::string_view prefix = {}) {
+    const auto node = object["id"];
+    const auto id = checkId(node);
+    auto* row = table.add(std::string(prefix).append(id));
     if (!row) node.fail("repeated id " + quote(id));
     return *row;
 }
@@ -71,13 +76,19 @@ Row& addRow(Table<Row>& table, const JsonNode& object, const std::string& prefix
 /// The rows that a list of ids refers to.
 template <class Row>
 std::vector<const Row*> readReferences(
-    const JsonNode& list, const Table<Row>& table, const std::string& kind, const std::string& prefix = {}) {
+    const JsonNode& list, const Table<Row>& table, const std::string& kind, std::string_view prefix = {}) {
     std::vector<const Row*> rows;
     std::unordered_set<const Row*> seen;
+    std::string id(prefix);
     list.forEach([&](const JsonNode& node) {
-        const auto* row = table.find(prefix + node.text());
+        id.replace(prefix.size(), std::string::npos, node.text());
+        const auto* row = table.find(id);
         if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
-        if (!seen.insert(row).second) node.fail("repeated " + kind + ' ' + quote(node.text()));
+        // By pairs while they are few.
+        const bool isRepeated =
+            rows.size() < 16 ? std::ranges::find(rows, row) != rows.end() : !seen.insert(row).second;
+        if (isRepeated) node.fail("repeated " + kind + ' ' + quote(node.text()));
+        if (rows.size() + 1 == 16) seen.insert(rows.begin(), rows.end());
         rows.push_back(row);
     });
     return rows;
@@ -106,7 +117,7 @@ public:
         readTags(root["equipment"], Tag::Kind::equipment, "equipment");
         root["ingredients"].forEach([&](const auto& node) { readIngredient(node); });
         root["sponsors"].forEach([&](const auto& node) { readSponsor(node); });
-        root["recipes"].forEach([&](const auto& node) { readRecipe(node); });
+        readRecipes(root["recipes"]);
         root["packages"].forEach([&](const auto& node) { readPackage(node); });
     }
 
@@ -130,7 +141,7 @@ private:
 
     Tag& readTag(const JsonNode& node, Tag::Kind kind, const std::string& kindName) {
         auto& tag = addRow(catalogue_.tags, node, kindName + '/');
-        const auto name = node["name"].text();
+        const auto name = std::string(node["name"].text());
         tag.kind = kind;
         tag.record = makeRef(TavlocoreTag{tag.id, TavlocoreTagAttributes{name, kindName, address(node["icon"])}});
         tag.searchText = platform::folded(name);
@@ -165,7 +176,7 @@ private:
 
         const auto picture = address(node["picture"]);
         const TavlocoreItemAttributes attributes{
-            .name = node["name"].text(),
+            .name = std::string(node["name"].text()),
             .brand = node["brand"].optionalText(),
             .image = picture ? picture : ingredient.picture,
             .capacityVolume = decimalText(pack.value, 3),
@@ -186,14 +197,15 @@ private:
     void readSponsor(const JsonNode& node) {
         node.allowKeys({"id", "name", "logo", "blocks"});
         auto& sponsor = addRow(catalogue_.sponsors, node);
-        const TavlocoreSponsorAttributes attributes{node["name"].text(), address(node["logo"]).value_or("")};
+        const TavlocoreSponsorAttributes attributes{
+            std::string(node["name"].text()), address(node["logo"]).value_or("")};
         sponsor.record = makeRef(TavlocoreSponsor{sponsor.id, attributes});
         node["blocks"].forEach([&](const auto& each) { sponsor.blocks.push_back(readBlock(each, sponsor)); });
     }
 
     Ref<TavlocoreSponsorBlock> readBlock(const JsonNode& node, const Sponsor& sponsor) const {
         node.allowKeys({"type", "text", "picture", "video"});
-        const auto typeName = node["type"].text();
+        const auto typeName = std::string(node["type"].text());
         const auto* type = std::ranges::find(blockTypes, typeName, &BlockType::name);
         if (type == blockTypes.end()) node["type"].fail("unknown type " + quote(typeName));
         for (const char* field : type->required) {
@@ -207,10 +219,39 @@ private:
         });
     }
 
-    void readRecipe(const JsonNode& node) {
-        node.allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
-            "equipment", "sponsors", "ingredients", "steps"});
-        auto& recipe = addRow(catalogue_.recipes, node);
+    /// On all cores, as a recipe refers to nothing that comes after it. Only the ids are added in turn, since a
+    /// repeated one is found among those before. The fault reported is the first in the file's order.
+    void readRecipes(const JsonNode& list) {
+        const auto nodes = list.elements();
+        std::vector<std::exception_ptr> faults(nodes.size());
+        const auto catching = [&faults](std::size_t index, const auto& read) {
+            try {
+                read();
+            } catch (...) {
+                faults[index] = std::current_exception();
+            }
+        };
+        inParallel(nodes.size(), 256, [&](std::size_t index) {
+            catching(index, [&] {
+                nodes[index].allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking",
+                    "resting", "diets", "equipment", "sponsors", "ingredients", "steps"});
+                checkId(nodes[index]["id"]);
+            });
+        });
+        std::vector<Recipe*> recipes;
+        recipes.reserve(nodes.size());
+        catalogue_.recipes.reserve(nodes.size());
+        for (std::size_t index = 0; index < nodes.size() && !faults[index]; ++index) {
+            catching(index, [&] { recipes.push_back(&addRow(catalogue_.recipes, nodes[index])); });
+        }
+        inParallel(recipes.size(), 64,
+            [&](std::size_t index) { catching(index, [&] { readRecipe(nodes[index], *recipes[index]); }); });
+        for (const auto& fault : faults) {
+            if (fault) std::rethrow_exception(fault);
+        }
+    }
+
+    void readRecipe(const JsonNode& node, Recipe& recipe) const {
         recipe.title = node["title"].text();
         recipe.picture = address(node["picture"]).value_or("");
         recipe.preparationMinutes = node["preparation"].wholeNumber(0, maximumMinutes, 0);
@@ -219,7 +260,7 @@ private:
         recipe.minutes = recipe.preparationMinutes + recipe.cookingMinutes + recipe.restingMinutes;
         recipe.diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
         recipe.sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
-        node["steps"].forEach([&](const JsonNode& step) { recipe.steps.push_back(step.text()); });
+        node["steps"].forEach([&](const JsonNode& step) { recipe.steps.emplace_back(step.text()); });
         recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
@@ -234,7 +275,7 @@ private:
     /// Adds a line to the recipe, or its amount to the line of the same ingredient.
     void readLine(
         const JsonNode& node, Recipe& recipe, std::unordered_map<const Ingredient*, std::size_t>& lines) const {
-        const auto& text = node.text();
+        const auto text = node.text();
         const auto space = text.rfind(' ');
         const auto id = space == std::string::npos ? text : text.substr(space + 1);
         const auto* ingredient = catalogue_.ingredients.find(id);
@@ -280,7 +321,7 @@ private:
 } // namespace
 
 std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const auto document = readDocument(json);
+    const JsonDocument document(json);
     auto catalogue = std::make_unique<Catalogue>();
     Reader(*catalogue, location).read(JsonNode(document));
     return catalogue;
