@@ -165,6 +165,48 @@ TEST_F(CatalogueTextTest, TheFirstFaultInTheFileIsReportedAmongManyRecipes) {
         "shop.json: recipes[2900].id: repeated id \"r7\"");
 }
 
+TEST_F(CatalogueTextTest, LongListsAreCheckedAsShortOnes) {
+    std::string ingredients;
+    std::string lines;
+    for (int index = 0; index < 40; ++index) {
+        const auto id = "i" + std::to_string(index);
+        if (index > 0) ingredients += ',';
+        ingredients += R"({"id": ")" + id + R"(", "name": ")" + id + R"(", "products": [{"id": "p)" + id
+            + R"(", "name": "P", "pack": "100 g", "price": 1}]})";
+        lines += R"(, "10 g )" + id + '"';
+    }
+    // Beyond a few lines, an ingredient listed again still takes both amounts.
+    const auto recipe = [&](const std::string& more) {
+        return R"({"ingredients": [)" + ingredients + R"(], "recipes": [{"id": "a", "title": "A", "guests": 1,
+            "ingredients": [)"
+            + lines.substr(2) + more + "]}]}";
+    };
+    ASSERT_EQ(loadCatalogueText(recipe(R"(, "95 g i3", "100 g i39")")).error, "");
+    TavlocoreRecipeViewModel card;
+    card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{"a"});
+    const auto& read = card.currentState().recipe->relationships->ingredients->data;
+    ASSERT_EQ(read.size(), 40U);
+    EXPECT_EQ(read[3]->attributes->quantity, "105");
+    EXPECT_EQ(read[38]->attributes->quantity, "10");
+    EXPECT_EQ(read[39]->attributes->quantity, "110");
+
+    // A package lists many recipes: the first fault in its order is the one named.
+    std::string recipes;
+    for (int index = 0; index < 40; ++index) recipes += R"({"id": "r)" + std::to_string(index) + R"(", "title": "R"},)";
+    const auto package = [&](const std::string& ids) {
+        return R"({"recipes": [)" + recipes.substr(0, recipes.size() - 1) + R"(], "packages": [{"id": "p",
+            "title": "P", "recipes": [)"
+            + ids + "]}]}";
+    };
+    std::string ids;
+    for (int index = 0; index < 30; ++index) ids += R"("r)" + std::to_string(index) + R"(", )";
+    EXPECT_EQ(loadCatalogueText(package(ids + R"("r31")")).error, "");
+    EXPECT_EQ(loadCatalogueText(package(ids + R"("r2", "nothing")"), "shop.json").error,
+        R"(shop.json: packages[0].recipes[30]: repeated recipe "r2")");
+    EXPECT_EQ(loadCatalogueText(package(ids + R"("nothing", "r2")"), "shop.json").error,
+        R"(shop.json: packages[0].recipes[30]: unknown recipe "nothing")");
+}
+
 } // namespace
 
 } // namespace tavlo

@@ -73,25 +73,53 @@ Row& addRow(Table<Row>& table, const JsonNode& object, std::string_view prefix =
     return *row;
 }
 
-/// The rows that a list of ids refers to.
+/// The rows that a list of ids refers to. A long list is gone through a second time, in order, only when a sorted
+/// copy shows that it refers to a row twice.
 template <class Row>
 std::vector<const Row*> readReferences(
     const JsonNode& list, const Table<Row>& table, const std::string& kind, std::string_view prefix = {}) {
+    constexpr std::size_t fewRows = 16;
     std::vector<const Row*> rows;
-    std::unordered_set<const Row*> seen;
     std::string id(prefix);
-    list.forEach([&](const JsonNode& node) {
-        id.replace(prefix.size(), std::string::npos, node.text());
-        const auto* row = table.find(id);
+    const auto find = [&](const JsonNode& node) {
+        const auto* row = table.find(id.replace(prefix.size(), std::string::npos, node.text()));
         if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
-        // By pairs while they are few.
-        const bool isRepeated =
-            rows.size() < 16 ? std::ranges::find(rows, row) != rows.end() : !seen.insert(row).second;
-        if (isRepeated) node.fail("repeated " + kind + ' ' + quote(node.text()));
-        if (rows.size() + 1 == 16) seen.insert(rows.begin(), rows.end());
+        return row;
+    };
+    const auto refuseRepeat = [&](const JsonNode& node) { node.fail("repeated " + kind + ' ' + quote(node.text())); };
+    list.forEach([&](const JsonNode& node) {
+        if (rows.size() >= fewRows)
+            return rows.push_back(table.find(id.replace(prefix.size(), std::string::npos, node.text())));
+        const auto* row = find(node);
+        if (std::ranges::find(rows, row) != rows.end()) refuseRepeat(node);
         rows.push_back(row);
     });
+    if (rows.size() <= fewRows) return rows;
+    auto sorted = rows;
+    std::ranges::sort(sorted);
+    if (sorted.front() && std::ranges::adjacent_find(sorted) == sorted.end()) return rows;
+    std::unordered_set<const Row*> seen;
+    list.forEach([&](const JsonNode& node) {
+        if (!seen.insert(find(node)).second) refuseRepeat(node);
+    });
     return rows;
+}
+
+/// Where the recipe has a line of the ingredient: along its lines while they are few, which allocates nothing, and in
+/// `index` beyond, which it then fills. The caller adds a new line to a filled index.
+std::optional<std::size_t> placeOfLine(
+    const Recipe& recipe, const Ingredient& ingredient, std::unordered_map<const Ingredient*, std::size_t>& index) {
+    constexpr std::size_t fewLines = 32;
+    const auto& lines = recipe.lines;
+    if (lines.size() <= fewLines) {
+        const auto found = std::ranges::find(lines, &ingredient, &Line::ingredient);
+        return found == lines.end() ? std::nullopt : std::optional(std::size_t(found - lines.begin()));
+    }
+    if (index.empty()) {
+        for (std::size_t place = 0; place < lines.size(); ++place) index.emplace(lines[place].ingredient, place);
+    }
+    const auto found = index.find(&ingredient);
+    return found == index.end() ? std::nullopt : std::optional(found->second);
 }
 
 class Reader {
@@ -260,15 +288,23 @@ private:
         recipe.minutes = recipe.preparationMinutes + recipe.cookingMinutes + recipe.restingMinutes;
         recipe.diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
         recipe.sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
-        node["steps"].forEach([&](const JsonNode& step) { recipe.steps.emplace_back(step.text()); });
+        node["steps"].forEach([&](const JsonNode& step) {
+            recipe.stepTexts += step.text();
+            recipe.stepEnds.push_back(recipe.stepTexts.size());
+        });
         recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
         recipe.tags.insert(recipe.tags.end(), recipe.diets.begin(), recipe.diets.end());
-        recipe.searchText = recipe.titleSearchText = platform::folded(recipe.title);
+        recipe.searchText = platform::folded(recipe.title);
+        recipe.titleSearchSize = recipe.searchText.size();
 
         std::unordered_map<const Ingredient*, std::size_t> lines;
         node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
+        // What growing left over, for a hundred thousand recipes.
+        recipe.lines.shrink_to_fit();
+        recipe.tags.shrink_to_fit();
+        recipe.searchText.shrink_to_fit();
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
     }
 
@@ -283,12 +319,14 @@ private:
         const bool isUnmeasured = space == std::string::npos;
         const auto amount = isUnmeasured ? Amount{1, findUnit("pinch")} : readAmount(node, text.substr(0, space));
 
-        const auto [found, isNew] = lines.try_emplace(ingredient, recipe.lines.size());
-        auto& line = isNew ? recipe.lines.emplace_back(Line{&recipe, ingredient, amount, isUnmeasured})
-                           : recipe.lines[found->second];
+        const auto place = placeOfLine(recipe, *ingredient, lines);
+        const bool isNew = !place;
+        auto& line =
+            isNew ? recipe.lines.emplace_back(Line{&recipe, ingredient, amount, isUnmeasured}) : recipe.lines[*place];
         if (isNew) {
+            if (!lines.empty()) lines.emplace(ingredient, recipe.lines.size() - 1);
             recipe.tags.push_back(ingredient->tag);
-            recipe.searchText += ' ' + ingredient->tag->searchText;
+            recipe.searchText.append(1, ' ').append(ingredient->tag->searchText);
         } else if (!isUnmeasured) {
             const auto sum = line.isUnmeasured ? amount : line.amount.plus(amount);
             if (!sum) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tavlo {
@@ -49,8 +50,8 @@ void appendUtf8(std::string& out, std::uint32_t codePoint) {
 /// Whether an object's keys differ: by pairs while they are few, sorted beyond.
 bool keysDiffer(const JsonValue& object) {
     std::vector<std::string_view> keys;
-    keys.reserve(object.count);
-    for (const auto* key = &object + 1; keys.size() < object.count; key = (key + 1)->next()) {
+    keys.reserve(object.size);
+    for (const auto* key = &object + 1; keys.size() < object.size; key = (key + 1)->next()) {
         keys.push_back(key->text());
     }
     if (keys.size() <= 16) {
@@ -84,7 +85,7 @@ public:
             // A value is complete.
             if (open_.empty()) break;
             auto& container = values[open_.back()];
-            ++container.count;
+            ++container.size;
             const bool isObject = container.kind == JsonValue::Kind::object;
             skipSpace();
             atValue = at_ != end_ && *at_ == ',';
@@ -205,6 +206,9 @@ private:
         const char* start = ++at_;
         std::string* unescaped = nullptr;
         while (true) {
+            const char* plain = at_;
+            skipPlainCharacters();
+            if (unescaped) unescaped->append(plain, at_);
             if (at_ == end_) throw NotJson{};
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') break;
@@ -227,7 +231,22 @@ private:
         if (read.size() > std::numeric_limits<std::uint32_t>::max()) throw NotJson{};
         value.kind = JsonValue::Kind::text;
         value.textData = read.data();
-        value.textSize = static_cast<std::uint32_t>(read.size());
+        value.size = static_cast<std::uint32_t>(read.size());
+    }
+
+    /// Eight bytes at a time while none ends the text, escapes, is a control character or is beyond ASCII.
+    void skipPlainCharacters() {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highs = 0x8080808080808080;
+        const auto hasZero = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highs; };
+        while (end_ - at_ >= 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, at_, sizeof bytes);
+            const auto special = ((bytes - ones * 0x20) & ~bytes) | bytes | hasZero(bytes ^ (ones * '"'))
+                | hasZero(bytes ^ (ones * '\\'));
+            if (special & highs) return;
+            at_ += 8;
+        }
     }
 
     void escape(std::string& out) {

@@ -14,24 +14,24 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A JSON value as read: a container is followed by what it holds, a member of an object by its key.
+/// A JSON value as read, in 16 bytes: a container is followed by what it holds, a member of an object by its key.
 struct JsonValue {
     enum class Kind : std::uint8_t { null, boolean, number, text, list, object };
 
     Kind kind = Kind::null;
     bool flag = false;
-    /// Of the elements of a list or the members of an object.
-    std::uint32_t count = 0;
-    /// From this value to the one after all that it holds.
-    std::uint32_t extent = 1;
-    std::uint32_t textSize = 0;
+    /// Of a text in bytes, or of the elements of a list or the members of an object.
+    std::uint32_t size = 0;
     union {
         const char* textData = nullptr;
         double number;
+        /// Of a container: from it to the value after all that it holds.
+        std::uint32_t extent;
     };
 
-    std::string_view text() const { return {textData, textSize}; }
-    const JsonValue* next() const { return this + extent; }
+    bool isContainer() const { return kind == Kind::list || kind == Kind::object; }
+    std::string_view text() const { return {textData, size}; }
+    const JsonValue* next() const { return this + (isContainer() ? extent : 1); }
 };
 
 /// A JSON document (RFC 8259) read in one pass, without a tree of allocations. It refuses what is not JSON, a number

@@ -49,7 +49,7 @@ JsonNode JsonNode::operator[](std::string_view key) const {
     if (!value_) return {nullptr, this, key, 0};
     if (value_->kind != JsonValue::Kind::object) failExpecting("an object");
     const auto* member = value_ + 1;
-    for (std::uint32_t index = 0; index < value_->count; ++index, member = (member + 1)->next()) {
+    for (std::uint32_t index = 0; index < value_->size; ++index, member = (member + 1)->next()) {
         if (member->text() == key) return {member + 1, this, key, 0};
     }
     return {nullptr, this, key, 0};
@@ -60,7 +60,7 @@ void JsonNode::allowKeys(std::initializer_list<std::string_view> known) const {
     // The first in the order of their bytes, whatever the order of the file.
     std::optional<std::string_view> unknown;
     const auto* member = value_ + 1;
-    for (std::uint32_t index = 0; index < value_->count; ++index, member = (member + 1)->next()) {
+    for (std::uint32_t index = 0; index < value_->size; ++index, member = (member + 1)->next()) {
         const auto key = member->text();
         if (key.starts_with("x-") || std::ranges::find(known, key) != known.end()) continue;
         if (!unknown || key < *unknown) unknown = key;

@@ -29,14 +29,14 @@ public:
         if (!value_) return;
         if (value_->kind != JsonValue::Kind::list) failExpecting("a list");
         const auto* element = value_ + 1;
-        for (std::uint32_t index = 0; index < value_->count; ++index, element = element->next()) {
+        for (std::uint32_t index = 0; index < value_->size; ++index, element = element->next()) {
             visit(JsonNode(element, this, {}, index));
         }
     }
     /// The elements of this list, which must not outlive it. An absent list has none.
     std::vector<JsonNode> elements() const {
         std::vector<JsonNode> elements;
-        if (value_ && value_->kind == JsonValue::Kind::list) elements.reserve(value_->count);
+        if (value_ && value_->kind == JsonValue::Kind::list) elements.reserve(value_->size);
         forEach([&](const JsonNode& element) { elements.push_back(element); });
         return elements;
     }
