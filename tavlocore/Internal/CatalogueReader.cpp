@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <exception>
+#include <optional>
+#include <thread>
 #include <unordered_set>
 
 namespace tavlo {
@@ -266,14 +269,34 @@ private:
                 checkId(nodes[index]["id"]);
             });
         });
-        std::vector<Recipe*> recipes;
-        recipes.reserve(nodes.size());
+        // The rows are added on a thread of their own, while the others read the recipes of those added so far.
+        std::vector<Recipe*> recipes(nodes.size());
         catalogue_.recipes.reserve(nodes.size());
-        for (std::size_t index = 0; index < nodes.size() && !faults[index]; ++index) {
-            catching(index, [&] { recipes.push_back(&addRow(catalogue_.recipes, nodes[index])); });
+        std::atomic<std::size_t> added = 0;
+        std::atomic<bool> isAdding = true;
+        const auto addRows = [&] {
+            for (std::size_t index = 0; index < nodes.size() && !faults[index]; ++index) {
+                catching(index, [&] { recipes[index] = &addRow(catalogue_.recipes, nodes[index]); });
+                if (faults[index]) break;
+                added.store(index + 1, std::memory_order_release);
+            }
+            isAdding.store(false, std::memory_order_release);
+        };
+        std::optional<std::jthread> adding;
+        try {
+            adding.emplace(addRows);
+        } catch (const std::system_error&) {
+            addRows();
         }
-        inParallel(recipes.size(), 64,
-            [&](std::size_t index) { catching(index, [&] { readRecipe(nodes[index], *recipes[index]); }); });
+        inParallel(nodes.size(), 64, [&](std::size_t index) {
+            while (added.load(std::memory_order_acquire) <= index && isAdding.load(std::memory_order_acquire)) {
+                std::this_thread::yield();
+            }
+            if (added.load(std::memory_order_acquire) > index) {
+                catching(index, [&] { readRecipe(nodes[index], *recipes[index]); });
+            }
+        });
+        adding.reset();
         for (const auto& fault : faults) {
             if (fault) std::rethrow_exception(fault);
         }
