@@ -49,17 +49,21 @@ void appendUtf8(std::string& out, std::uint32_t codePoint) {
 
 /// Whether an object's keys differ: by pairs while they are few, sorted beyond.
 bool keysDiffer(const JsonValue& object) {
-    std::vector<std::string_view> keys;
-    keys.reserve(object.size);
-    for (const auto* key = &object + 1; keys.size() < object.size; key = (key + 1)->next()) {
-        keys.push_back(key->text());
-    }
-    if (keys.size() <= 16) {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (std::find(keys.begin() + std::ptrdiff_t(i) + 1, keys.end(), keys[i]) != keys.end()) return false;
+    constexpr std::uint32_t fewKeys = 16;
+    const auto nextKey = [](const JsonValue* key) { return (key + 1)->next(); };
+    if (object.size <= fewKeys) {
+        const auto* key = &object + 1;
+        for (std::uint32_t index = 0; index < object.size; ++index, key = nextKey(key)) {
+            const auto* other = nextKey(key);
+            for (std::uint32_t later = index + 1; later < object.size; ++later, other = nextKey(other)) {
+                if (other->text() == key->text()) return false;
+            }
         }
         return true;
     }
+    std::vector<std::string_view> keys;
+    keys.reserve(object.size);
+    for (const auto* key = &object + 1; keys.size() < object.size; key = nextKey(key)) keys.push_back(key->text());
     std::ranges::sort(keys);
     return std::ranges::adjacent_find(keys) == keys.end();
 }
