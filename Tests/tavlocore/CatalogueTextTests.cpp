@@ -205,6 +205,10 @@ TEST_F(CatalogueTextTest, LongListsAreCheckedAsShortOnes) {
         R"(shop.json: packages[0].recipes[30]: repeated recipe "r2")");
     EXPECT_EQ(loadCatalogueText(package(ids + R"("nothing", "r2")"), "shop.json").error,
         R"(shop.json: packages[0].recipes[30]: unknown recipe "nothing")");
+    EXPECT_EQ(loadCatalogueText(package(ids + R"("nothing", 2)"), "shop.json").error,
+        R"(shop.json: packages[0].recipes[30]: unknown recipe "nothing")");
+    EXPECT_EQ(loadCatalogueText(package(ids + R"(2, "nothing")"), "shop.json").error,
+        R"(shop.json: packages[0].recipes[30]: expected a text)");
 }
 
 } // namespace

@@ -76,34 +76,44 @@ Row& addRow(Table<Row>& table, const JsonNode& object, std::string_view prefix =
     return *row;
 }
 
-/// The rows that a list of ids refers to. A long list is gone through a second time, in order, only when a sorted
-/// copy shows that it refers to a row twice.
+/// Whether all rows are there, and each is there once: by pairs while they are few, sorted beyond.
+template <class Row>
+bool areDistinct(const std::vector<const Row*>& rows) {
+    constexpr std::size_t fewRows = 16;
+    if (std::ranges::find(rows, nullptr) != rows.end()) return false;
+    if (rows.size() <= fewRows) {
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            if (std::find(row + 1, rows.end(), *row) != rows.end()) return false;
+        }
+        return true;
+    }
+    auto sorted = rows;
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) == sorted.end();
+}
+
+/// The rows that a list of ids refers to.
 template <class Row>
 std::vector<const Row*> readReferences(
     const JsonNode& list, const Table<Row>& table, const std::string& kind, std::string_view prefix = {}) {
-    constexpr std::size_t fewRows = 16;
-    std::vector<const Row*> rows;
     std::string id(prefix);
-    const auto find = [&](const JsonNode& node) {
-        const auto* row = table.find(id.replace(prefix.size(), std::string::npos, node.text()));
-        if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
-        return row;
+    const auto rowOf = [&](const JsonNode& node) {
+        return table.find(id.replace(prefix.size(), std::string::npos, node.text()));
     };
-    const auto refuseRepeat = [&](const JsonNode& node) { node.fail("repeated " + kind + ' ' + quote(node.text())); };
-    list.forEach([&](const JsonNode& node) {
-        if (rows.size() >= fewRows)
-            return rows.push_back(table.find(id.replace(prefix.size(), std::string::npos, node.text())));
-        const auto* row = find(node);
-        if (std::ranges::find(rows, row) != rows.end()) refuseRepeat(node);
-        rows.push_back(row);
-    });
-    if (rows.size() <= fewRows) return rows;
-    auto sorted = rows;
-    std::ranges::sort(sorted);
-    if (sorted.front() && std::ranges::adjacent_find(sorted) == sorted.end()) return rows;
+    std::vector<const Row*> rows;
+    try {
+        list.forEach([&](const JsonNode& node) { rows.push_back(rowOf(node)); });
+    } catch (const JsonError&) {
+        // Named below, unless a fault comes before it.
+        rows.push_back(nullptr);
+    }
+    if (areDistinct(rows)) return rows;
+    // Once more, in order, to name the first id that is unknown or repeated.
     std::unordered_set<const Row*> seen;
     list.forEach([&](const JsonNode& node) {
-        if (!seen.insert(find(node)).second) refuseRepeat(node);
+        const auto* row = rowOf(node);
+        if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
+        if (!seen.insert(row).second) node.fail("repeated " + kind + ' ' + quote(node.text()));
     });
     return rows;
 }
