@@ -158,8 +158,12 @@ public:
         readTags(root["equipment"], Tag::Kind::equipment, "equipment");
         root["ingredients"].forEach([&](const auto& node) { readIngredient(node); });
         root["sponsors"].forEach([&](const auto& node) { readSponsor(node); });
-        readRecipes(root["recipes"]);
-        root["packages"].forEach([&](const auto& node) { readPackage(node); });
+        readInParallel(root["recipes"],
+            {"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
+                "equipment", "sponsors", "ingredients", "steps"},
+            catalogue_.recipes, [this](const JsonNode& node, Recipe& recipe) { readRecipe(node, recipe); });
+        readInParallel(root["packages"], {"id", "title", "subtitle", "recipes"}, catalogue_.packages,
+            [this](const JsonNode& node, Package& package) { readPackage(node, package); });
     }
 
 private:
@@ -260,9 +264,11 @@ private:
         });
     }
 
-    /// On all cores, as a recipe refers to nothing that comes after it. Only the ids are added in turn, since a
+    /// On all cores, for rows that refer to nothing that comes after them. Only the ids are added in turn, since a
     /// repeated one is found among those before. The fault reported is the first in the file's order.
-    void readRecipes(const JsonNode& list) {
+    template <class Row, class Read>
+    void readInParallel(
+        const JsonNode& list, std::initializer_list<std::string_view> keys, Table<Row>& table, const Read& read) {
         const auto nodes = list.elements();
         std::vector<std::exception_ptr> faults(nodes.size());
         const auto catching = [&faults](std::size_t index, const auto& read) {
@@ -272,21 +278,22 @@ private:
                 faults[index] = std::current_exception();
             }
         };
-        inParallel(nodes.size(), 256, [&](std::size_t index) {
+        // A few hundred runs, which the cores share out however busy they are.
+        const auto run = std::max<std::size_t>(1, nodes.size() / 256);
+        inParallel(nodes.size(), run, [&](std::size_t index) {
             catching(index, [&] {
-                nodes[index].allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking",
-                    "resting", "diets", "equipment", "sponsors", "ingredients", "steps"});
+                nodes[index].allowKeys(keys);
                 checkId(nodes[index]["id"]);
             });
         });
-        // The rows are added on a thread of their own, while the others read the recipes of those added so far.
-        std::vector<Recipe*> recipes(nodes.size());
-        catalogue_.recipes.reserve(nodes.size());
+        // The rows are added on a thread of their own, while the others read those added so far.
+        std::vector<Row*> rows(nodes.size());
+        table.reserve(nodes.size());
         std::atomic<std::size_t> added = 0;
         std::atomic<bool> isAdding = true;
         const auto addRows = [&] {
             for (std::size_t index = 0; index < nodes.size() && !faults[index]; ++index) {
-                catching(index, [&] { recipes[index] = &addRow(catalogue_.recipes, nodes[index]); });
+                catching(index, [&] { rows[index] = &addRow(table, nodes[index]); });
                 if (faults[index]) break;
                 added.store(index + 1, std::memory_order_release);
             }
@@ -298,12 +305,12 @@ private:
         } catch (const std::system_error&) {
             addRows();
         }
-        inParallel(nodes.size(), 64, [&](std::size_t index) {
+        inParallel(nodes.size(), run, [&](std::size_t index) {
             while (added.load(std::memory_order_acquire) <= index && isAdding.load(std::memory_order_acquire)) {
                 std::this_thread::yield();
             }
             if (added.load(std::memory_order_acquire) > index) {
-                catching(index, [&] { readRecipe(nodes[index], *recipes[index]); });
+                catching(index, [&] { read(nodes[index], *rows[index]); });
             }
         });
         adding.reset();
@@ -377,9 +384,7 @@ private:
         }
     }
 
-    void readPackage(const JsonNode& node) {
-        node.allowKeys({"id", "title", "subtitle", "recipes"});
-        auto& package = addRow(catalogue_.packages, node);
+    void readPackage(const JsonNode& node, Package& package) const {
         package.title = node["title"].text();
         package.subtitle = node["subtitle"].optionalText();
         package.recipes = readReferences(node["recipes"], catalogue_.recipes, "recipe");
