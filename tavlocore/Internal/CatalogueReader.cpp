@@ -11,6 +11,7 @@
 #include <atomic>
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <unordered_set>
@@ -286,18 +287,24 @@ private:
                 checkId(nodes[index]["id"]);
             });
         });
-        // The rows are added on a thread of their own, while the others read those added so far.
+        // The rows are added on a thread of their own, a run at a time, while the others wait for the run that they
+        // read. Once all are added, `added` is `allAdded` and `addedCount` their number.
         std::vector<Row*> rows(nodes.size());
         table.reserve(nodes.size());
+        constexpr auto allAdded = std::numeric_limits<std::size_t>::max();
         std::atomic<std::size_t> added = 0;
-        std::atomic<bool> isAdding = true;
+        std::size_t addedCount = 0;
         const auto addRows = [&] {
-            for (std::size_t index = 0; index < nodes.size() && !faults[index]; ++index) {
-                catching(index, [&] { rows[index] = &addRow(table, nodes[index]); });
-                if (faults[index]) break;
-                added.store(index + 1, std::memory_order_release);
+            for (; addedCount < nodes.size() && !faults[addedCount]; ++addedCount) {
+                catching(addedCount, [&] { rows[addedCount] = &addRow(table, nodes[addedCount]); });
+                if (faults[addedCount]) break;
+                if ((addedCount + 1) % run == 0) {
+                    added.store(addedCount + 1, std::memory_order_release);
+                    added.notify_all();
+                }
             }
-            isAdding.store(false, std::memory_order_release);
+            added.store(allAdded, std::memory_order_release);
+            added.notify_all();
         };
         std::optional<std::jthread> adding;
         try {
@@ -306,12 +313,9 @@ private:
             addRows();
         }
         inParallel(nodes.size(), run, [&](std::size_t index) {
-            while (added.load(std::memory_order_acquire) <= index && isAdding.load(std::memory_order_acquire)) {
-                std::this_thread::yield();
-            }
-            if (added.load(std::memory_order_acquire) > index) {
-                catching(index, [&] { read(nodes[index], *rows[index]); });
-            }
+            auto seen = added.load(std::memory_order_acquire);
+            for (; seen <= index; seen = added.load(std::memory_order_acquire)) added.wait(seen);
+            if (seen != allAdded || index < addedCount) catching(index, [&] { read(nodes[index], *rows[index]); });
         });
         adding.reset();
         for (const auto& fault : faults) {
