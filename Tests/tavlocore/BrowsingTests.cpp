@@ -31,6 +31,11 @@ protected:
         filter.setEventEvent(Event{option});
     }
 
+    void search(const std::string& words) {
+        filter.setSearchStringSearchString(words);
+        filter.applyFilter();
+    }
+
     static void like(const std::string& id) { TavlocoreLikeButtonViewModelFactory().instantiateKey(id)->toggleLike(); }
 
     TavlocoreFilterViewModel filter{TavlocoreFilterInstanceType::catalog};
@@ -48,11 +53,37 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
         {"tomato beef", {}},
     };
     for (const auto& [words, ids] : cases) {
-        filter.setSearchStringSearchString(words);
+        search(words);
         EXPECT_EQ(listed(), ids) << words;
         EXPECT_EQ(options().numberOfResult, std::ssize(ids));
     }
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
+}
+
+TEST_F(BrowsingTest, TypedWordsChangeNothingUntilApplied) {
+    search("tomato");
+    filter.setSearchStringSearchString("o");
+    EXPECT_THAT(listed(), ElementsAre("soup", "pasta"));
+    EXPECT_EQ(options().numberOfResult, 2);
+    EXPECT_EQ(options().searchString, "tomato");
+
+    filter.applyFilter();
+    EXPECT_THAT(listed(), SizeIs(4));
+    filter.applyFilter();
+    EXPECT_EQ(options().searchString, "o");
+
+    // Worked out ahead while the shopper pauses, the words' listing waits for them to be applied.
+    filter.setSearchStringSearchString("ee");
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_THAT(listed(), SizeIs(4));
+    filter.applyFilter();
+    EXPECT_THAT(listed(), ElementsAre("brulee", "stew"));
+
+    filter.setSearchStringSearchString("s");
+    filter.clearFilters();
+    filter.applyFilter();
+    EXPECT_THAT(listed(), SizeIs(5));
+    EXPECT_EQ(options().searchString, std::nullopt);
 }
 
 TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
@@ -71,17 +102,17 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
         {"", {"soup", "pasta", "omelette", "brulee", "stew"}},
     };
     for (const auto& [words, ids] : typed) {
-        filter.setSearchStringSearchString(words);
+        search(words);
         EXPECT_EQ(listed(), ids) << words;
         EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
     }
 
-    filter.setSearchStringSearchString("o");
+    search("o");
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
-    filter.setSearchStringSearchString("ome");
+    search("ome");
     EXPECT_THAT(listed(), ElementsAre("omelette"));
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
-    filter.setSearchStringSearchString("o");
+    search("o");
     EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
 }
 
@@ -97,11 +128,11 @@ TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
         } else {
             typed += " aeiortmsc"[random() % 10];
         }
-        filter.setSearchStringSearchString(typed);
+        search(typed);
         typedSoFar.emplace_back(typed, seen());
     }
     for (const auto& [text, listing] : typedSoFar) {
-        filter.setSearchStringSearchString(text);
+        search(text);
         // Another filter in between leaves nothing to narrow.
         tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
         tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
@@ -157,7 +188,7 @@ TEST_F(BrowsingTest, PagesRunToTheEndOneAtATimeAndStartAgainOnANewFilter) {
     setAnswerDelay(0s);
     like("r99");
     EXPECT_THAT(listed(), SizeIs(100));
-    filter.setSearchStringSearchString("e");
+    search("e");
     EXPECT_THAT(listed(), SizeIs(20));
 }
 

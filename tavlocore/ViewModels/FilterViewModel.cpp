@@ -5,6 +5,8 @@
 #include "tavlocore/Internal/Session.h"
 #include "tavlocore/Saturated.h"
 
+#include <map>
+
 namespace tavlo {
 
 namespace {
@@ -16,6 +18,21 @@ void edit(TavlocoreFilterInstanceType type, Change change) {
     auto filter = *session().filter(type);
     change(filter);
     session().filter(type).set(std::move(filter));
+}
+
+/// Works out the listing that the words typed so far would give once the shopper pauses, so that applying them costs
+/// little. Keys that come quicker put it off: none waits for a listing.
+void listAhead(TavlocoreFilterInstanceType type) {
+    using namespace std::chrono_literals;
+    static std::map<TavlocoreFilterInstanceType, platform::WorkItem> pending;
+    if (const auto earlier = pending.find(type); earlier != pending.end()) earlier->second.cancel();
+    pending.insert_or_assign(type, platform::MainQueue::shared().asyncAfter(100ms, [type] {
+        if (const auto& typed = session().typedSearch(type)) {
+            auto filter = *session().filter(type);
+            filter.search = *typed;
+            session().listing(type, filter);
+        }
+    }));
 }
 
 } // namespace
@@ -48,11 +65,17 @@ void TavlocoreFilterViewModel::setCatCatId(const std::string& categoryId) {
 
 void TavlocoreFilterViewModel::setSearchStringSearchString(const std::string& searchString) {
     if (!accepts("setSearchStringSearchString", {searchString})) return;
-    edit(type_, [&](RecipeFilter& filter) { filter.search = searchString; });
+    session().typedSearch(type_) = searchString;
+    listAhead(type_);
 }
 
 void TavlocoreFilterViewModel::applyFilter() {
-    if (accepts("applyFilter")) runtime().track("search", {.search_term = session().filter(type_)->search});
+    if (!accepts("applyFilter")) return;
+    if (auto& typed = session().typedSearch(type_)) {
+        edit(type_, [&](RecipeFilter& filter) { filter.search = *typed; });
+        typed.reset();
+    }
+    runtime().track("search", {.search_term = session().filter(type_)->search});
 }
 
 void TavlocoreFilterViewModel::clear() {
@@ -60,7 +83,9 @@ void TavlocoreFilterViewModel::clear() {
 }
 
 void TavlocoreFilterViewModel::clearFilters() {
-    if (accepts("clearFilters")) session().filter(type_).set({});
+    if (!accepts("clearFilters")) return;
+    session().typedSearch(type_).reset();
+    session().filter(type_).set({});
 }
 
 void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent& event) {

@@ -47,8 +47,8 @@ struct TavlocoreFilterContractEventOnCostFilterChanged {
 using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOnTimeFilterChanged,
     TavlocoreFilterContractEventOnDifficultyChanged, TavlocoreFilterContractEventOnCostFilterChanged>;
 
-/// A listing's filter. Every change narrows the listing at once. Pages read this model's state without subscribing,
-/// so it is never delayed.
+/// A listing's filter. Every change narrows the listing at once, but for the search's words, which wait until they
+/// are applied. Pages read this model's state without subscribing, so it is never delayed.
 class TAVLO_API TavlocoreFilterViewModel : public ContractViewModel<TavlocoreFilterContractState> {
 public:
     static constexpr std::string_view kind = "Filter";
@@ -59,11 +59,13 @@ public:
     std::int32_t getActiveFilterCount() const;
 
     void setCatCatId(const std::string& categoryId);
+    /// Keeps the words for `applyFilter`, and changes nothing else.
     void setSearchStringSearchString(const std::string& searchString);
+    /// Takes the words last given to the listing, its count and the state.
     void applyFilter();
     /// Deselects the options. The category, the search and the favourites stay.
     void clear();
-    /// Leaves nothing of the filter.
+    /// Leaves nothing of the filter, nor of words not yet applied.
     void clearFilters();
     void setEventEvent(const TavlocoreFilterContractEvent& event);
 
