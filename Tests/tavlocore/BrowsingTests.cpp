@@ -31,9 +31,10 @@ protected:
         filter.setEventEvent(Event{option});
     }
 
-    void search(const std::string& words) {
-        filter.setSearchStringSearchString(words);
-        filter.applyFilter();
+    /// The filter's count once the shopper has paused over their words.
+    std::int32_t countAfterPause() const {
+        platform::MainQueue::shared().advance(1s);
+        return options().numberOfResult;
     }
 
     static void like(const std::string& id) { TavlocoreLikeButtonViewModelFactory().instantiateKey(id)->toggleLike(); }
@@ -53,37 +54,11 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
         {"tomato beef", {}},
     };
     for (const auto& [words, ids] : cases) {
-        search(words);
+        filter.setSearchStringSearchString(words);
         EXPECT_EQ(listed(), ids) << words;
-        EXPECT_EQ(options().numberOfResult, std::ssize(ids));
+        EXPECT_EQ(countAfterPause(), std::ssize(ids));
     }
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
-}
-
-TEST_F(BrowsingTest, TypedWordsChangeNothingUntilApplied) {
-    search("tomato");
-    filter.setSearchStringSearchString("o");
-    EXPECT_THAT(listed(), ElementsAre("soup", "pasta"));
-    EXPECT_EQ(options().numberOfResult, 2);
-    EXPECT_EQ(options().searchString, "tomato");
-
-    filter.applyFilter();
-    EXPECT_THAT(listed(), SizeIs(4));
-    filter.applyFilter();
-    EXPECT_EQ(options().searchString, "o");
-
-    // Worked out ahead while the shopper pauses, the words' listing waits for them to be applied.
-    filter.setSearchStringSearchString("ee");
-    platform::MainQueue::shared().advance(1s);
-    EXPECT_THAT(listed(), SizeIs(4));
-    filter.applyFilter();
-    EXPECT_THAT(listed(), ElementsAre("brulee", "stew"));
-
-    filter.setSearchStringSearchString("s");
-    filter.clearFilters();
-    filter.applyFilter();
-    EXPECT_THAT(listed(), SizeIs(5));
-    EXPECT_EQ(options().searchString, std::nullopt);
 }
 
 TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
@@ -102,23 +77,23 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
         {"", {"soup", "pasta", "omelette", "brulee", "stew"}},
     };
     for (const auto& [words, ids] : typed) {
-        search(words);
+        filter.setSearchStringSearchString(words);
         EXPECT_EQ(listed(), ids) << words;
-        EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
+        EXPECT_EQ(countAfterPause(), std::ssize(ids)) << words;
     }
 
-    search("o");
+    filter.setSearchStringSearchString("o");
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
-    search("ome");
+    filter.setSearchStringSearchString("ome");
     EXPECT_THAT(listed(), ElementsAre("omelette"));
     tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[0]);
-    search("o");
+    filter.setSearchStringSearchString("o");
     EXPECT_THAT(listed(), ElementsAre("soup", "pasta", "omelette", "stew"));
 }
 
 TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
     ASSERT_TRUE(loadCatalogueText(generatedCatalogue(300)));
-    const auto seen = [&] { return std::pair(options().numberOfResult, listed()); };
+    const auto seen = [&] { return std::pair(countAfterPause(), listed()); };
     std::mt19937 random(7);
     std::string typed;
     std::vector<std::pair<std::string, decltype(seen())>> typedSoFar;
@@ -128,16 +103,52 @@ TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
         } else {
             typed += " aeiortmsc"[random() % 10];
         }
-        search(typed);
+        filter.setSearchStringSearchString(typed);
         typedSoFar.emplace_back(typed, seen());
     }
     for (const auto& [text, listing] : typedSoFar) {
-        search(text);
+        filter.setSearchStringSearchString(text);
         // Another filter in between leaves nothing to narrow.
         tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
         tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
         EXPECT_EQ(seen(), listing) << text;
     }
+}
+
+TEST_F(BrowsingTest, TheCountFollowsTheWordsOnceTheShopperPausesAndAnythingElseAtOnce) {
+    page.dispose(); // Nothing else lists the words on the way.
+    const auto wait = [](platform::Seconds time) { platform::MainQueue::shared().advance(time); };
+    filter.setSearchStringSearchString("o");
+    wait(60ms);
+    filter.setSearchStringSearchString("om");
+    EXPECT_EQ(options().searchString, "om");
+    EXPECT_EQ(options().numberOfResult, 5);
+    wait(60ms);
+    EXPECT_EQ(options().numberOfResult, 5) << "Each key puts the count off.";
+    wait(60ms);
+    EXPECT_EQ(options().numberOfResult, 3);
+    filter.setSearchStringSearchString("");
+    EXPECT_EQ(options().numberOfResult, 5) << "Counted on the way, the words taken back need no pause.";
+
+    filter.setSearchStringSearchString("ee");
+    filter.applyFilter();
+    EXPECT_EQ(options().numberOfResult, 2);
+    filter.setSearchStringSearchString("o");
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[1]);
+    EXPECT_EQ(options().numberOfResult, 3);
+    filter.setSearchStringSearchString("om");
+    filter.clearFilters();
+    EXPECT_EQ(options().numberOfResult, 5);
+}
+
+TEST_F(BrowsingTest, AModelReleasedWhileTheWordsRestIsCountedNoMore) {
+    page.dispose();
+    auto typing = std::make_unique<TavlocoreFilterViewModel>(TavlocoreFilterInstanceType::catalog);
+    filter.setSearchStringSearchString("o");
+    typing.reset();
+    // The address sanitizer fails the test if a count reaches the released model.
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_EQ(options().numberOfResult, 4);
 }
 
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {
@@ -188,7 +199,7 @@ TEST_F(BrowsingTest, PagesRunToTheEndOneAtATimeAndStartAgainOnANewFilter) {
     setAnswerDelay(0s);
     like("r99");
     EXPECT_THAT(listed(), SizeIs(100));
-    search("e");
+    filter.setSearchStringSearchString("e");
     EXPECT_THAT(listed(), SizeIs(20));
 }
 

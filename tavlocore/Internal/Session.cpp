@@ -14,8 +14,6 @@ void Session::start(std::unique_ptr<const Catalogue> catalogue) {
     };
     catalogue_ = std::move(catalogue);
     awaited_.reset();
-    catalogTypedSearch_.reset();
-    plannerTypedSearch_.reset();
     ++catalogueStamp_;
     catalogListing_ = {};
     plannerListing_ = {};
@@ -44,30 +42,25 @@ Observed<RecipeFilter>& Session::filter(TavlocoreFilterInstanceType type) {
     return type == TavlocoreFilterInstanceType::catalog ? catalogFilter_ : plannerFilter_;
 }
 
-std::optional<std::string>& Session::typedSearch(TavlocoreFilterInstanceType type) {
-    return type == TavlocoreFilterInstanceType::catalog ? catalogTypedSearch_ : plannerTypedSearch_;
-}
-
 Recipes Session::suitableRecipes() const {
     auto recipes = catalogue_->recipes.all();
     std::erase_if(recipes, [this](const Recipe* recipe) { return !preferences->suit(*recipe); });
     return recipes;
 }
 
-const Recipes& Session::listing(TavlocoreFilterInstanceType type, const RecipeFilter& wanted) {
+const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
     // Enough to take back a word or two, letter by letter.
     constexpr std::size_t mostSteps = 16;
-    auto& kept = type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
-    auto stamps = listingStamps(type, wanted);
+    auto& kept = keptListing(type);
+    const auto& wanted = *filter(type);
+    auto stamps = listingStamps(type);
     if (stamps == kept.stamps && wanted == kept.filter) return kept.recipes;
 
-    auto withNewSearch = kept.filter;
-    withNewSearch.search = wanted.search;
-    if (stamps != kept.stamps || withNewSearch != wanted) kept.steps.clear();
+    if (!listedBarTheWords(type)) kept.steps.clear();
     const Words words(wanted.search);
     while (!kept.steps.empty() && !words.narrow(Words(kept.steps.back().search))) kept.steps.pop_back();
     if (kept.steps.empty()) {
-        kept.steps.push_back({wanted.search, matches(type, wanted, words)});
+        kept.steps.push_back({wanted.search, matches(type, words)});
     } else if (kept.steps.back().search != wanted.search) {
         auto narrowed = kept.steps.back().matches;
         std::erase_if(narrowed, [&](const Recipe* recipe) { return !words.areIn(recipe->searchText); });
@@ -84,15 +77,34 @@ const Recipes& Session::listing(TavlocoreFilterInstanceType type, const RecipeFi
     return kept.recipes;
 }
 
-std::vector<std::uint64_t> Session::listingStamps(TavlocoreFilterInstanceType type, const RecipeFilter& wanted) {
-    std::vector stamps{catalogueStamp_, preferences.stamp(), wanted.isFavorite ? likes.stamp() : 0};
+std::optional<std::size_t> Session::knownListingSize(TavlocoreFilterInstanceType type) {
+    if (!listedBarTheWords(type)) return std::nullopt;
+    const auto& steps = keptListing(type).steps;
+    const auto step = std::ranges::find(steps, filter(type)->search, &Listing::Step::search);
+    return step == steps.end() ? std::nullopt : std::optional(step->matches.size());
+}
+
+bool Session::listedBarTheWords(TavlocoreFilterInstanceType type) {
+    const auto& kept = keptListing(type);
+    auto withNewSearch = kept.filter;
+    withNewSearch.search = filter(type)->search;
+    return withNewSearch == *filter(type) && listingStamps(type) == kept.stamps;
+}
+
+Session::Listing& Session::keptListing(TavlocoreFilterInstanceType type) {
+    return type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
+}
+
+std::vector<std::uint64_t> Session::listingStamps(TavlocoreFilterInstanceType type) {
+    std::vector stamps{catalogueStamp_, preferences.stamp(), filter(type)->isFavorite ? likes.stamp() : 0};
     if (type == TavlocoreFilterInstanceType::mealPlanner) {
         stamps.insert(stamps.end(), {plan.stamp(), allowance.stamp(), planCriteria.stamp()});
     }
     return stamps;
 }
 
-Recipes Session::matches(TavlocoreFilterInstanceType type, const RecipeFilter& wanted, const Words& words) {
+Recipes Session::matches(TavlocoreFilterInstanceType type, const Words& words) {
+    const auto& wanted = *filter(type);
     Recipes recipes;
     if (wanted.isFavorite) {
         recipes = *likes;

@@ -39,18 +39,18 @@ public:
     bool receiveCatalogue(std::uint64_t ticket);
 
     Observed<RecipeFilter>& filter(TavlocoreFilterInstanceType type);
-    /// What was typed for a filter's search since it was last applied. No listing holds it yet.
-    std::optional<std::string>& typedSearch(TavlocoreFilterInstanceType type);
 
     /// Those that suit the applied preferences.
     Recipes suitableRecipes() const;
     /// Those of a listing. With a search, the ones that have it in their title come first. Worked out again only when
     /// what it depends on has changed, and among those of an earlier search when the words have only grown from it.
     /// Valid until the next call.
-    const Recipes& listing(TavlocoreFilterInstanceType type) { return listing(type, *filter(type)); }
-    /// The listing of `wanted` in place of the filter of `type`: worked out ahead, it costs nothing once the filter
-    /// has become `wanted`.
-    const Recipes& listing(TavlocoreFilterInstanceType type, const RecipeFilter& wanted);
+    const Recipes& listing(TavlocoreFilterInstanceType type);
+    /// How many recipes `listing` holds, when that is known without working it out: for the filter last listed, or
+    /// for one of the shorter searches typed on the way to it.
+    std::optional<std::size_t> knownListingSize(TavlocoreFilterInstanceType type);
+    /// Whether the listing last worked out differs from the one wanted now in its words alone.
+    bool listedBarTheWords(TavlocoreFilterInstanceType type);
     /// What, besides the likes, `listing` depends on.
     std::vector<const platform::Source*> listingSources(TavlocoreFilterInstanceType type);
     Recipes suggestions(const TavlocoreSuggestionsCriteria& criteria, std::int32_t count) const;
@@ -81,16 +81,15 @@ private:
         Recipes recipes;
     };
 
-    std::vector<std::uint64_t> listingStamps(TavlocoreFilterInstanceType type, const RecipeFilter& wanted);
-    Recipes matches(TavlocoreFilterInstanceType type, const RecipeFilter& wanted, const Words& words);
+    Listing& keptListing(TavlocoreFilterInstanceType type);
+    std::vector<std::uint64_t> listingStamps(TavlocoreFilterInstanceType type);
+    Recipes matches(TavlocoreFilterInstanceType type, const Words& words);
     Cents pickerAllowance() const;
 
     std::unique_ptr<const Catalogue> catalogue_ = std::make_unique<Catalogue>();
     platform::Source catalogueChanges_;
     Observed<RecipeFilter> catalogFilter_;
     Observed<RecipeFilter> plannerFilter_;
-    std::optional<std::string> catalogTypedSearch_;
-    std::optional<std::string> plannerTypedSearch_;
     std::uint64_t catalogueStamp_ = 0;
     std::uint64_t lastTicket_ = 0;
     std::optional<std::uint64_t> awaited_;

@@ -5,34 +5,20 @@
 #include "tavlocore/Internal/Session.h"
 #include "tavlocore/Saturated.h"
 
-#include <map>
-
 namespace tavlo {
 
 namespace {
 
 using Measure = RecipeFilter::Measure;
 
+/// How long the words must rest before their recipes are counted: a key waits for no listing.
+constexpr platform::Seconds typingPause{0.1};
+
 template <class Change>
 void edit(TavlocoreFilterInstanceType type, Change change) {
     auto filter = *session().filter(type);
     change(filter);
     session().filter(type).set(std::move(filter));
-}
-
-/// Works out the listing that the words typed so far would give once the shopper pauses, so that applying them costs
-/// little. Keys that come quicker put it off: none waits for a listing.
-void listAhead(TavlocoreFilterInstanceType type) {
-    using namespace std::chrono_literals;
-    static std::map<TavlocoreFilterInstanceType, platform::WorkItem> pending;
-    if (const auto earlier = pending.find(type); earlier != pending.end()) earlier->second.cancel();
-    pending.insert_or_assign(type, platform::MainQueue::shared().asyncAfter(100ms, [type] {
-        if (const auto& typed = session().typedSearch(type)) {
-            auto filter = *session().filter(type);
-            filter.search = *typed;
-            session().listing(type, filter);
-        }
-    }));
 }
 
 } // namespace
@@ -65,16 +51,12 @@ void TavlocoreFilterViewModel::setCatCatId(const std::string& categoryId) {
 
 void TavlocoreFilterViewModel::setSearchStringSearchString(const std::string& searchString) {
     if (!accepts("setSearchStringSearchString", {searchString})) return;
-    session().typedSearch(type_) = searchString;
-    listAhead(type_);
+    edit(type_, [&](RecipeFilter& filter) { filter.search = searchString; });
 }
 
 void TavlocoreFilterViewModel::applyFilter() {
     if (!accepts("applyFilter")) return;
-    if (auto& typed = session().typedSearch(type_)) {
-        edit(type_, [&](RecipeFilter& filter) { filter.search = *typed; });
-        typed.reset();
-    }
+    countNow();
     runtime().track("search", {.search_term = session().filter(type_)->search});
 }
 
@@ -83,9 +65,7 @@ void TavlocoreFilterViewModel::clear() {
 }
 
 void TavlocoreFilterViewModel::clearFilters() {
-    if (!accepts("clearFilters")) return;
-    session().typedSearch(type_).reset();
-    session().filter(type_).set({});
+    if (accepts("clearFilters")) session().filter(type_).set({});
 }
 
 void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent& event) {
@@ -108,13 +88,32 @@ void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent&
 void TavlocoreFilterViewModel::publish() {
     const auto& filter = *session().filter(type_);
     uiState.update({
-        .numberOfResult = saturated(session().listing(type_).size()),
+        .numberOfResult = numberOfResult(),
         .time = filter.options(Measure::time),
         .difficulty = filter.options(Measure::difficulty),
         .cost = filter.options(Measure::cost),
         .searchString = filter.search.empty() ? std::nullopt : std::optional(filter.search),
         .isFavorite = filter.isFavorite,
     });
+}
+
+std::int32_t TavlocoreFilterViewModel::numberOfResult() {
+    pendingCount_.cancel();
+    if (const auto size = session().knownListingSize(type_)) {
+        lastCount_ = saturated(*size);
+    } else if (!lastCount_ || !session().listedBarTheWords(type_)) {
+        lastCount_ = saturated(session().listing(type_).size());
+    } else {
+        pendingCount_ = platform::Cancellable([work = platform::MainQueue::shared().asyncAfter(typingPause, [this] {
+            if (!isSilenced()) countNow();
+        })] { work.cancel(); });
+    }
+    return *lastCount_;
+}
+
+void TavlocoreFilterViewModel::countNow() {
+    session().listing(type_);
+    publish();
 }
 
 } // namespace tavlo

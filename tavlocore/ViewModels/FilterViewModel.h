@@ -47,8 +47,8 @@ struct TavlocoreFilterContractEventOnCostFilterChanged {
 using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOnTimeFilterChanged,
     TavlocoreFilterContractEventOnDifficultyChanged, TavlocoreFilterContractEventOnCostFilterChanged>;
 
-/// A listing's filter. Every change narrows the listing at once, but for the search's words, which wait until they
-/// are applied. Pages read this model's state without subscribing, so it is never delayed.
+/// A listing's filter. Every change narrows the listing at once. Pages read this model's state without subscribing,
+/// so it is never delayed. While only the words change, the state's count stays as it was until the shopper pauses.
 class TAVLO_API TavlocoreFilterViewModel : public ContractViewModel<TavlocoreFilterContractState> {
 public:
     static constexpr std::string_view kind = "Filter";
@@ -59,20 +59,25 @@ public:
     std::int32_t getActiveFilterCount() const;
 
     void setCatCatId(const std::string& categoryId);
-    /// Keeps the words for `applyFilter`, and changes nothing else.
     void setSearchStringSearchString(const std::string& searchString);
-    /// Takes the words last given to the listing, its count and the state.
+    /// Brings the count in line with the words at once.
     void applyFilter();
     /// Deselects the options. The category, the search and the favourites stay.
     void clear();
-    /// Leaves nothing of the filter, nor of words not yet applied.
+    /// Leaves nothing of the filter.
     void clearFilters();
     void setEventEvent(const TavlocoreFilterContractEvent& event);
 
 private:
     void publish() final;
+    /// Of the listing, or the last one while the words alone change.
+    std::int32_t numberOfResult();
+    void countNow();
 
     TavlocoreFilterInstanceType type_;
+    std::optional<std::int32_t> lastCount_;
+    /// The count of the words typed last, put off until the shopper pauses.
+    platform::Cancellable pendingCount_;
 };
 
 /// A page's handle on the filter of its type.
