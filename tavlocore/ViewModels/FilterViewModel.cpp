@@ -30,15 +30,28 @@ TavlocoreFilterViewModel::TavlocoreFilterViewModel(TavlocoreFilterInstanceType t
     follow(session().likes.changes(), [this] {
         if (session().filter(type_)->isFavorite) publish();
     });
-    if (!isSilenced()) publish();
+    refresh();
+}
+
+TavlocoreFilterContractState TavlocoreFilterViewModel::currentState() const {
+    if (isSilenced()) return ContractViewModel::currentState();
+    const auto& filter = *session().filter(type_);
+    return {
+        .numberOfResult = numberOfResult(),
+        .time = filter.options(Measure::time),
+        .difficulty = filter.options(Measure::difficulty),
+        .cost = filter.options(Measure::cost),
+        .searchString = filter.search.empty() ? std::nullopt : std::optional(filter.search),
+        .isFavorite = filter.isFavorite,
+    };
 }
 
 std::int32_t TavlocoreFilterViewModel::getActiveFilterCount() const {
     const auto selectedIn = [](const auto& options) {
         return std::ranges::count(options, true, &TavlocoreCatalogFilterOptions::isSelected);
     };
-    const auto& state = uiState.latest();
-    return state ? saturated(selectedIn(state->time) + selectedIn(state->difficulty) + selectedIn(state->cost)) : 0;
+    const auto state = currentState();
+    return saturated(selectedIn(state.time) + selectedIn(state.difficulty) + selectedIn(state.cost));
 }
 
 void TavlocoreFilterViewModel::setCatCatId(const std::string& categoryId) {
@@ -86,29 +99,26 @@ void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent&
 }
 
 void TavlocoreFilterViewModel::publish() {
-    const auto& filter = *session().filter(type_);
-    uiState.update({
-        .numberOfResult = numberOfResult(),
-        .time = filter.options(Measure::time),
-        .difficulty = filter.options(Measure::difficulty),
-        .cost = filter.options(Measure::cost),
-        .searchString = filter.search.empty() ? std::nullopt : std::optional(filter.search),
-        .isFavorite = filter.isFavorite,
-    });
-}
-
-std::int32_t TavlocoreFilterViewModel::numberOfResult() {
-    pendingCount_.cancel();
-    if (const auto size = session().knownListingSize(type_)) {
-        lastCount_ = saturated(*size);
-    } else if (!lastCount_ || !session().listedBarTheWords(type_)) {
-        lastCount_ = saturated(session().listing(type_).size());
-    } else {
+    auto state = currentState();
+    if (countWaits()) {
         pendingCount_ = platform::Cancellable([work = platform::MainQueue::shared().asyncAfter(typingPause, [this] {
             if (!isSilenced()) countNow();
         })] { work.cancel(); });
+    } else {
+        pendingCount_.cancel();
+        lastCount_ = state.numberOfResult;
     }
-    return *lastCount_;
+    uiState.update(std::move(state));
+}
+
+bool TavlocoreFilterViewModel::countWaits() const {
+    return lastCount_ && !session().knownListingSize(type_) && session().listedBarTheWords(type_);
+}
+
+std::int32_t TavlocoreFilterViewModel::numberOfResult() const {
+    if (countWaits()) return *lastCount_;
+    const auto known = session().knownListingSize(type_);
+    return saturated(known ? *known : session().listing(type_).size());
 }
 
 void TavlocoreFilterViewModel::countNow() {

@@ -47,13 +47,18 @@ struct TavlocoreFilterContractEventOnCostFilterChanged {
 using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOnTimeFilterChanged,
     TavlocoreFilterContractEventOnDifficultyChanged, TavlocoreFilterContractEventOnCostFilterChanged>;
 
-/// A listing's filter. Every change narrows the listing at once. Pages read this model's state without subscribing,
-/// so it is never delayed. While only the words change, the state's count stays as it was until the shopper pauses.
+/// A listing's filter. Every change narrows the listing, and reaches the subscribers, at once. The first state is an
+/// answer, and may come late; `currentState` never waits for it. While only the words change, the count stays as it
+/// was until the shopper pauses.
 class TAVLO_API TavlocoreFilterViewModel : public ContractViewModel<TavlocoreFilterContractState> {
 public:
     static constexpr std::string_view kind = "Filter";
 
     explicit TavlocoreFilterViewModel(TavlocoreFilterInstanceType type);
+
+    /// The filter as it stands, for the pages that read it while they draw. A silenced model has only the states
+    /// sent to it.
+    TavlocoreFilterContractState currentState() const;
 
     /// The selected options of the current state.
     std::int32_t getActiveFilterCount() const;
@@ -70,8 +75,9 @@ public:
 
 private:
     void publish() final;
-    /// Of the listing, or the last one while the words alone change.
-    std::int32_t numberOfResult();
+    /// Whether the count stays as it was: the words alone have changed, and their listing is still to be worked out.
+    bool countWaits() const;
+    std::int32_t numberOfResult() const;
     void countNow();
 
     TavlocoreFilterInstanceType type_;
