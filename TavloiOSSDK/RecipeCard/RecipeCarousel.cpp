@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/RecipeCard/RecipeCarousel.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/RecipeCarouselVM.h"
 #include "tavlocore/Saturated.h"
 
