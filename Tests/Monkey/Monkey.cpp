@@ -88,6 +88,8 @@ void Monkey::step() {
     act();
     // Often the next action comes while answers and animations are still on their way.
     host_.advance(Seconds(below(3) ? between(0, 0.05) : between(0, 0.8)));
+    // A frame that asks for another at the same instant, again and again, keeps the screen from ever resting.
+    if (!host_.flush()) fail("the screen never comes to rest: each frame asks for another");
     // Taps need the layout, not pixels. Frames are painted now and then, and at each rest, for what breaks in painting.
     if (below(10) == 0) host_.paintFrame();
     if (host_.shows(standaloneSelector)) mayHoldOwnPacks_ = true;
