@@ -58,13 +58,19 @@ std::string readAddress(TavlocoreMyBasketViewModel& basket) {
 } // namespace
 
 BasketFacts BasketFacts::read() {
-    TavlocoreMyBasketViewModel basket;
+    const TavlocoreMyBasketViewModel basket;
     return {
         .entries = readEntries(),
         .recipes = readRecipes(),
         .total = cents(basket.currentState().totalPrice),
-        .address = readAddress(basket),
     };
+}
+
+BasketFacts BasketFacts::readWithAddress() {
+    auto facts = read();
+    TavlocoreMyBasketViewModel basket;
+    facts.address = readAddress(basket);
+    return facts;
 }
 
 const BasketFacts::Recipe* BasketFacts::findRecipe(const std::string& id) const {

@@ -23,11 +23,14 @@ struct BasketFacts {
     std::vector<Entry> entries;
     std::vector<Recipe> recipes;
     std::int64_t total = 0;
-    /// Where the basket would be handed over; empty when it cannot be.
+    /// Where the basket would be handed over; empty when it cannot be, or was not asked.
     std::string address;
 
-    /// The core must answer at once while it reads. It leaves a hand-over as it found it.
+    /// The core must answer at once while it reads.
     static BasketFacts read();
+    /// The same, with the address. Asking for it changes the basket twice and tells the analytics of a hand-over,
+    /// though it leaves a hand-over as it found it.
+    static BasketFacts readWithAddress();
 
     const Recipe* findRecipe(const std::string& id) const;
 };

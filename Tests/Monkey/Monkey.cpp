@@ -88,7 +88,10 @@ void Monkey::step() {
     act();
     // Often the next action comes while answers and animations are still on their way.
     host_.advance(Seconds(below(3) ? between(0, 0.05) : between(0, 0.8)));
-    if (below(4) == 0) host_.paintFrame();
+    // A frame that asks for another at the same instant, again and again, keeps the screen from ever resting.
+    if (!host_.flush()) fail("the screen never comes to rest: each frame asks for another");
+    // Taps need the layout, not pixels. Frames are painted now and then, and at each rest, for what breaks in painting.
+    if (below(10) == 0) host_.paintFrame();
     if (host_.shows(standaloneSelector)) mayHoldOwnPacks_ = true;
     checkBasket(readBasket());
     if (below(20) == 0) checkAtRest();
@@ -215,7 +218,8 @@ void Monkey::checkAtRest() {
     for (int waits = 0; isAnswering() && waits < 30; ++waits) host_.advance(Seconds(1));
     if (isAnswering()) fail("answers are still coming after half a minute");
     if (!host_.settle()) fail("the screen never comes to rest");
-    const auto basket = readBasket();
+    host_.paintFrame();
+    const auto basket = readBasket(&BasketFacts::readWithAddress);
     auto shown = basket;
     if (fault_ == PlantedFault::shownTotal) shown.total += 1;
     auto handedOver = basket;
@@ -227,9 +231,9 @@ void Monkey::checkAtRest() {
     });
 }
 
-BasketFacts Monkey::readBasket() {
+BasketFacts Monkey::readBasket(BasketFacts (*read)()) {
     setAnswerPace({});
-    auto basket = BasketFacts::read();
+    auto basket = read();
     keepPace();
     return basket;
 }

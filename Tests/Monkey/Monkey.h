@@ -54,7 +54,7 @@ private:
     /// Lets every answer come, with the core answering at once, and checks all that can be seen at rest.
     void checkAtRest();
     /// What the core says of the basket, asked with no delay.
-    BasketFacts readBasket();
+    BasketFacts readBasket(BasketFacts (*read)() = &BasketFacts::read);
     void checkBasket(const BasketFacts& basket);
     /// Runs a check, and fails with its complaint.
     void judge(const std::function<void()>& check) const;

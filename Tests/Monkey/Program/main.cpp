@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     noteStep(0);
     try {
         example::Monkey monkey(seed);
+        std::printf("tavlo-monkey: seed %u, in %s\n", seed, monkey.world().c_str());
+        std::fflush(stdout);
         for (unsigned step = 1; step <= steps; ++step) {
             noteStep(step);
             monkey.step();
