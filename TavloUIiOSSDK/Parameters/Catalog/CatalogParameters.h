@@ -8,9 +8,11 @@ namespace tavlo::ui {
 /// The slots, with the button's two templates in one object, which every copy of the options shares with the
 /// parameters made from them.
 struct CatalogViewOptions : CatalogSlots {
-    CatalogViewOptions(TypeSafeCatalogToolbar catalogToolbar, TypeSafeCatalogToolbar resultsToolbar,
-        TypeSafeMealPlannerCTA mealPlannerCTA, const TypeSafeMealsInBasketButtonSuccess& mealsInBasketButtonSuccess,
-        const TypeSafeEmpty& mealsInBasketButtonEmpty)
+    /// An argument left out is a mistake, whose first error names the template that it needs.
+    CatalogViewOptions(TypeSafeCatalogToolbar catalogToolbar = {}, TypeSafeCatalogToolbar resultsToolbar = {},
+        TypeSafeMealPlannerCTA mealPlannerCTA = {},
+        const TypeSafeMealsInBasketButtonSuccess& mealsInBasketButtonSuccess = {},
+        const TypeSafeEmpty& mealsInBasketButtonEmpty = {})
         : CatalogSlots{std::move(catalogToolbar), std::move(resultsToolbar), std::move(mealPlannerCTA),
               share<MealsInBasketButtonParameters>(mealsInBasketButtonSuccess, mealsInBasketButtonEmpty)} {}
 };
