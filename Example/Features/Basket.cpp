@@ -33,6 +33,16 @@ struct ScrollingEmpty {
     }
 };
 
+/// The count of meals above the basket leads to the meals on a page of their own.
+struct LeadsToMeals {
+    Action open;
+
+    View content(const TitleParameters& params) const {
+        const auto arrow = tintedIcon(TavloIcons::caret, TavloColor::primary, 14);
+        return Button(open, HStack({.spacing = 6}, TavloMyMealsTitle().content(params), arrow));
+    }
+};
+
 Page basketEntryPage(const Navigator& navigator, const std::optional<std::string>& basketEntryId) {
     return itemSelectorPage(navigator, std::nullopt, basketEntryId);
 }
@@ -78,7 +88,7 @@ CatalogRecipesListGridConfig mealsGrid() {
 
 Page basketWith(const Navigator& navigator, TypeSafeMyBasketSwapper swapper = TavloMyBasketSwapper()) {
     const MyBasketViewOptions viewOptions{
-        .title = TavloMyMealsTitle(),
+        .title = LeadsToMeals{navigator.opens(myMealsPage)},
         .swapper = std::move(swapper),
         .footer = TavloMyBasketFooter(),
     };

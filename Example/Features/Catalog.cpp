@@ -17,10 +17,7 @@
 
 namespace example {
 
-namespace {
-
-/// Opens at once on the first package's category, as a link from the retailer's own pages would.
-void openOnCategory(Navigation& navigation) {
+void openOnFirstCategory(const Navigator& navigator) {
     const auto packages = [] {
         const InstantAnswers instant;
         return successData(TavlocoreCatalogViewModel().currentState().categories);
@@ -28,10 +25,8 @@ void openOnCategory(Navigation& navigation) {
     if (!packages || packages->empty() || !packages->front()) return;
     const auto& package = *packages->front();
     const auto title = package.attributes ? package.attributes->title : "";
-    navigation.top().push(categoryCatalogPage, package.id, title);
+    navigator.push(categoryCatalogPage, package.id, title);
 }
-
-} // namespace
 
 Page catalogPage(const Navigator& navigator) {
     return categoryCatalogPage(navigator, std::nullopt, std::nullopt);
@@ -80,7 +75,7 @@ CatalogParameters catalogParameters(const Navigator& navigator, Then then) {
 }
 
 StartScreens catalogScreens() {
-    return {{"catalog-category", openOnCategory}};
+    return {{"catalog-category", [](Navigation& navigation) { openOnFirstCategory(navigation.top()); }}};
 }
 
 CatalogViewConfig catalogViewConfig(bool hasSubtitle) {

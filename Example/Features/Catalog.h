@@ -11,6 +11,9 @@ Page catalogPage(const Navigator& navigator);
 Page categoryCatalogPage(
     const Navigator& navigator, const std::optional<std::string>& categoryId, const std::optional<std::string>& title);
 
+/// Opens the catalog on the first package's category, as a link from the retailer's own pages would.
+void openOnFirstCategory(const Navigator& navigator);
+
 StartScreens catalogScreens();
 
 // What the catalog shares with the results.

@@ -3,6 +3,7 @@
 #include "Example/App/BaseViews.h"
 #include "Example/App/Caption.h"
 #include "Example/App/SampleBasket.h"
+#include "Example/Features/Catalog.h"
 #include "Example/Features/CostOfRecipe.h"
 #include "Example/Features/Details.h"
 #include "Example/Features/FeaturedProduct.h"
@@ -130,6 +131,15 @@ View plannerBanner(const Navigator& navigator) {
     return MealPlannerCTA{params} | padding(Edge::horizontal, margin);
 }
 
+/// The shop's own way into the recipes, by theme.
+View themesLink(const Navigator& navigator) {
+    const auto label = HStack(
+        Text("Recipes by theme") | lirpFontStyle(fonts().titleMediumStyle) | foregroundColor(TavloColor::primary),
+        Spacer(),
+        tintedIcon(TavloIcons::caret, TavloColor::primary, 16));
+    return Button([navigator] { openOnFirstCategory(navigator); }, label) | padding(Edge::horizontal, margin);
+}
+
 /// Beside the product on a wide screen, under it on a narrow one.
 View productSection(const Navigator& navigator, const TavlocoreItem& product) {
     if (Screen::main().size.width >= columnWidth + 240)
@@ -148,7 +158,7 @@ struct Shelf {
         if (search->failed.get()) {
             return DefaultErrorView().content({.onOptionalCallback = [search] { search->retry(); }}) | padding(margin);
         }
-        if (!search->featured.get()) return DefaultLoadingView().content({}) | padding(margin);
+        if (!search->featured.get()) return TavloGeneralLoading().content({}) | padding(margin);
         const auto [product, recipe] = *search->featured.get();
         const auto productIds = product ? std::vector{product->id} : std::vector<std::string>();
         return VStack({.alignment = leading, .spacing = 16},
@@ -160,7 +170,7 @@ struct Shelf {
                 return Group(heading("Tonight's pick"), featuredRecipe(navigator, recipe->id),
                     RecipeAtAGlance{recipe} | padding(Edge::horizontal, margin));
             }),
-            heading("Ideas"), Ideas{navigator, productIds}, plannerBanner(navigator));
+            heading("Ideas"), Ideas{navigator, productIds}, plannerBanner(navigator), themesLink(navigator));
     }
 };
 

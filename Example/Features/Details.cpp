@@ -25,9 +25,19 @@ Page sponsorPage(const Navigator& /*navigator*/, const Ref<TavlocoreSponsor>& sp
     return {name(sponsor), SponsorDetails{.baseViews = pageViews(DefaultEmptyView()), .sponsor = sponsor}};
 }
 
+/// The header has its own back button, so the bar stands aside while it is shown. Until the recipe has come, or when
+/// it fails, the page has no header, and the bar leads back.
+struct InPlaceOfTheBar {
+    TypeSafeRecipeDetailsHeader header;
+
+    View content(const RecipeDetailsHeaderParameters& params) const {
+        return header.content(params) | navigationBarHidden();
+    }
+};
+
 RecipeDetailsViewOptions pageTemplates() {
     return {
-        .header = TavloRecipeDetailsHeaderView(),
+        .header = InPlaceOfTheBar{TavloRecipeDetailsHeaderView()},
         .sponsor = TavloRecipeDetailsSponsor(),
         .selectedControl = TavloRecipeDetailsSelectedControlView(),
         .numberOfIngredientsTitle = TavloRecipeDetailsNumberOfIngredientsTitleView(),
@@ -50,28 +60,6 @@ RecipeDetailsProductViewOptions productTemplates() {
     };
 }
 
-/// Puts a back button over a template, where the header has its own.
-template <class Record>
-struct Closable {
-    Slot<Record> inner;
-    Action close;
-
-    View content(const Record& params) const {
-        const auto arrow = tintedIcon(TavloIcons::caret, TavloColor::primary) | rotationEffect(degrees(180));
-        return VStack(inner.content(params))
-            | fullSize()
-            | overlay(Button(close, arrow) | squareFrame(40) | padding(), topLeading);
-    }
-};
-
-/// The page goes without a bar, and has no header until it has a recipe.
-BasePageViewParameters closableViews(const Action& close) {
-    auto views = pageViews();
-    views.loading = Closable<BaseLoadingParameters>{views.loading, close};
-    views.empty = Closable<BaseEmptyParameters>{views.empty, close};
-    return views;
-}
-
 Page detailsPage(const Navigator& navigator, const std::string& recipeId, const RecipeDetailsViewOptions& templates,
     bool isForMealPlanner) {
     const RecipeDetailsActions actions{
@@ -82,11 +70,11 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId, const 
     const RecipeDetails details{
         .params = share<RecipeDetailParameters>(actions, templates),
         .productParams = share<RecipeDetailsProductParameters>(productTemplates()),
-        .baseViews = closableViews(navigator.closes()),
+        .baseViews = pageViews(),
         .recipeId = recipeId,
         .isForMealPlanner = isForMealPlanner,
     };
-    return {.content = details | navigationBarHidden()};
+    return {"Recipe", details};
 }
 
 Page cookingPage(const Navigator& navigator, const std::string& recipeId) {

@@ -8,13 +8,21 @@ using namespace tavlo;
 /// Enough to find a product in any catalogue that sells something, and few enough to ask for at once.
 constexpr std::size_t recipesLookedAt = 10;
 
+/// As long as a page waits for a state before it shows that it has none.
+constexpr platform::Seconds patience{5};
+
 } // namespace
 
 FeaturedProduct::FeaturedProduct() {
     retry();
 }
 
+FeaturedProduct::~FeaturedProduct() {
+    if (patience_) patience_->cancel();
+}
+
 void FeaturedProduct::retry() {
+    waitForAnswers();
     subscriptions_.clear();
     selectors_.clear();
     featured = std::nullopt;
@@ -42,6 +50,7 @@ void FeaturedProduct::look(std::size_t recipeIndex) {
     const auto ingredients = recipe && recipe->relationships && recipe->relationships->ingredients
         ? recipe->relationships->ingredients->data
         : List<TavlocoreIngredient>();
+    waitForAnswers();
     first_ = selectors_.size();
     for (const auto& ingredient : ingredients) {
         if (!ingredient) continue;
@@ -55,6 +64,13 @@ void FeaturedProduct::look(std::size_t recipeIndex) {
         subscriptions_.push_back(TavlocoreViewModel::collectFlow(
             selectors_[index]->uiState, [this, recipeIndex](const auto&) { take(recipeIndex); }));
     }
+}
+
+void FeaturedProduct::waitForAnswers() {
+    if (patience_) patience_->cancel();
+    patience_ = platform::MainQueue::shared().asyncAfter(patience, [this] {
+        if (!featured.get()) failed = true;
+    });
 }
 
 void FeaturedProduct::take(std::size_t recipeIndex) {

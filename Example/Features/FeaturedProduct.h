@@ -19,16 +19,21 @@ struct Featured {
 class FeaturedProduct final : public platform::ObservableObject {
 public:
     FeaturedProduct();
+    FeaturedProduct(const FeaturedProduct&) = delete;
+    FeaturedProduct& operator=(const FeaturedProduct&) = delete;
+    ~FeaturedProduct();
 
     /// Absent until the core has answered.
     platform::Published<std::optional<Featured>> featured{this};
-    /// The core could not list its recipes.
+    /// The core could not list its recipes, or has not told enough within the time that pages wait for an answer.
     platform::Published<bool> failed{this, false};
 
     void retry();
 
 private:
     void look(std::size_t recipeIndex);
+    /// Gives up unless the core answers within the time that pages wait for a state.
+    void waitForAnswers();
     /// Once every ingredient of the recipe has answered.
     void take(std::size_t recipeIndex);
 
@@ -40,6 +45,7 @@ private:
     std::size_t first_ = 0;
     std::size_t current_ = 0;
     std::vector<platform::Cancellable> subscriptions_;
+    std::optional<platform::WorkItem> patience_;
 };
 
 } // namespace example

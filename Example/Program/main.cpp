@@ -27,6 +27,16 @@ tavlo::AnswerPace paceOf(const Options& options) {
 
 /// The latest that a screenshot waits for the core, on the clock of the screen.
 constexpr Seconds longestWait{120};
+/// A page gives up on a state that never comes after 5 s, and shows that it has none.
+constexpr Seconds patience{6};
+
+/// Each answer may lead to another request, so the screen waits until none is on its way.
+void waitForAnswers(OffscreenHost& host) {
+    auto& queue = MainQueue::shared();
+    for (const auto start = queue.now(); tavlo::isAnswering() && queue.now() - start < longestWait;) {
+        host.advance(std::max(queue.nextDeadline().value_or(queue.now()) - queue.now(), OffscreenHost::frameTime));
+    }
+}
 
 void writeScreenshot(const StartScreen& screen, const Options& options, const std::filesystem::path& file) {
     OffscreenHost host({}, {.size = options.size, .scale = 2});
@@ -35,10 +45,10 @@ void writeScreenshot(const StartScreen& screen, const Options& options, const st
     if (options.screenshotTime) {
         host.advance(*options.screenshotTime);
     } else {
-        // Each answer may lead to another request, so the screen waits until none is on its way.
-        auto& queue = MainQueue::shared();
-        for (const auto start = queue.now(); tavlo::isAnswering() && queue.now() - start < longestWait;) {
-            host.advance(std::max(queue.nextDeadline().value_or(queue.now()) - queue.now(), OffscreenHost::frameTime));
+        waitForAnswers(host);
+        if (options.faults > 0) {
+            host.advance(patience);
+            waitForAnswers(host);
         }
         host.settle();
     }

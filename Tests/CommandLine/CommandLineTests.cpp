@@ -107,12 +107,18 @@ TEST_P(ScreenshotTest, ShowsTheScreenLoadingUntilItsAnswersComeAndThenAsAtAnyLat
         more.insert(more.begin(), {"--screen", GetParam(), "--latency", "800"});
         return screenshot(more);
     };
-    // These open on what the shopper has yet to type or choose, and ask the core nothing before.
-    const std::set<std::string> asksNothingAtFirst{"search", "filters", "planner"};
+    // The search page sends the filter what is typed, and nothing before. The filters page shows the state of the
+    // filter of the listing that opened it, which that listing already holds.
+    const std::set<std::string> asksNothingAtFirst{"search", "filters"};
     if (!asksNothingAtFirst.contains(GetParam())) {
         EXPECT_NE(slow({"--at", "100"}), slow({"--at", "4000"}));
     }
     EXPECT_EQ(slow({}), screenshot({"--screen", GetParam(), "--latency", "0"}));
+}
+
+TEST_P(ScreenshotTest, ShowsHowItFailsWithoutACrashOrAComplaint) {
+    // Half the requests fail and half are never answered, and the pages wait long enough to give up on those.
+    EXPECT_EQ(screenshot({"--screen", GetParam(), "--faults", "1"}).size(), QSize(780, 1688));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenshotTest, testing::ValuesIn(screenNames()), [](const auto& screen) {

@@ -111,6 +111,20 @@ TEST_F(BasketTest, AProductIsSearchedForAndAddedOnItsOwn) {
     EXPECT_TRUE(rowShows("70% dark chocolate", "products/70-dark-chocolate", 2.89));
 }
 
+TEST_F(BasketTest, TheCountOfMealsLeadsToThemOnAPageOfTheirOwn) {
+    host.tap("3 meals added");
+    EXPECT_TRUE(host.shows("My meals"));
+    EXPECT_TRUE(host.shows("Add a product"));
+    EXPECT_TRUE(rowShows("Spaghetti carbonara", "spaghetti-carbonara", 4.92));
+    host.tap(imageNamed("tavloTrash").near("Spaghetti carbonara"));
+    EXPECT_TRUE(host.shows("2 meals added"));
+
+    goBack();
+    EXPECT_TRUE(host.shows("2 meals added"));
+    EXPECT_FALSE(host.shows("Spaghetti carbonara"));
+    EXPECT_NE(shownTotal(), totalPlus(0));
+}
+
 TEST_F(BasketTest, OrderingEndsOnTheRetailersPage) {
     host.tap("Passer Commande");
     setAnswerDelay(Seconds(1));

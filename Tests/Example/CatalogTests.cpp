@@ -1,5 +1,6 @@
 #include "Example/App/SampleBasket.h"
 #include "Tests/Example/AppTest.h"
+#include "tavlocore/ViewModels/CatalogViewModel.h"
 
 namespace example {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(CatalogJourney, ShowAllOpensTheWholeCategoryAndLeavesNoFilterBehind) {
     host.press(KeyCode::escape);
     host.tap(imageNamed("tavloFilters"));
     EXPECT_TRUE(host.shows("Show 60 recipes"));
+}
+
+TEST_F(CatalogJourney, TheStoresLinkOpensTheCatalogOnTheFirstPackagesCategory) {
+    start("components");
+    CoreScript script;
+    host.tap("Recipes by theme");
+    EXPECT_THAT(script.takeCallsTo<TavlocoreCatalogViewModel>(),
+        testing::Contains("Catalog.goToCategoryCategoryId(picks, Weekly picks, none)"));
+    EXPECT_TRUE(host.shows("Weekly picks"));
+
+    host.tap(Query("Show all").near("Quick dinners"));
+    EXPECT_TRUE(host.shows("Ready in 30 minutes"));
+    goBack();
+    goBack();
+    EXPECT_TRUE(host.shows("Recipes by theme"));
 }
 
 TEST_F(CatalogJourney, ResultsPageToTheirEndWhileTheCoreTakesItsTime) {

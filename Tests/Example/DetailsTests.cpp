@@ -136,15 +136,15 @@ TEST_F(DetailsTest, APlannedRecipeIsOnlyCooked) {
 TEST_F(DetailsTest, ThereIsAWayBackWhileLoadingAndWithoutARecipe) {
     open("no-such-recipe");
     EXPECT_TRUE(host.shows(imageNamed("tavloFeelingBlue")));
-    host.tap(imageNamed("tavloCaret"));
+    host.tap("Back");
     EXPECT_FALSE(navigation->canGoBack());
 
     CoreScript script;
     script.silenceAll();
     navigation->top().push(recipeDetailsPage, std::string("spaghetti-pomodoro"));
     host.flush();
-    EXPECT_THAT(host.texts(), testing::IsEmpty());
-    host.tap(imageNamed("tavloCaret"));
+    EXPECT_THAT(host.texts(), testing::UnorderedElementsAre("Back", "Recipe"));
+    host.tap("Back");
     EXPECT_FALSE(navigation->canGoBack());
 }
 

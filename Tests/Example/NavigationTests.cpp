@@ -1,3 +1,4 @@
+#include "Example/Features/Catalog.h"
 #include "Example/Features/Results.h"
 #include "Tests/Example/AppTest.h"
 
@@ -26,6 +27,16 @@ TEST_F(NavigationTest, AGridFollowsTheWindowsWidth) {
     host.resize({820, 844}, 1);
     host.advance(Seconds(1));
     EXPECT_EQ(cardTop(0), cardTop(3));
+}
+
+TEST_F(NavigationTest, APageBuiltBeforeTheWindowIsSizedLaysOutAtTheWindowsSize) {
+    navigation = launch(*findStartScreen("catalog"));
+    // Built while the window has a phone's size, as a host that builds its pages before it shows its window.
+    const auto page = catalogPage(navigation->top()).content;
+    host.resize({820, 844}, 1);
+    host.show(page);
+    host.settle();
+    EXPECT_GT(host.frame(imageNamed("tavloFilters")).minX(), 820 - 2 * 44);
 }
 
 } // namespace

@@ -142,6 +142,72 @@ TEST_F(SlowCoreTest, ChoosingInTheItemSelectorWhileTheBasketReloadsShowsTheChoic
     EXPECT_TRUE(host.shows(chosen));
 }
 
+TEST_F(SlowCoreTest, AProductsAddButtonIsLockedUntilTheAddIsAnswered) {
+    openRecipe("spaghetti-pomodoro");
+    const auto addButtons = host.count(imageNamed("tavloBasket"));
+    const auto garlic = host.frame(imageNamed("tavloBasket").near("Garlic")).center();
+    host.tapAt(garlic);
+    host.advance(latency / 4);
+    std::filesystem::create_directories("screens");
+    host.savePng("screens/details-locked-add-390.png");
+    EXPECT_EQ(host.count(imageNamed("tavloBasket")), addButtons - 1) << "a ring in its place";
+    host.tapAt(garlic);
+
+    host.advance(3 * latency);
+    EXPECT_DOUBLE_EQ(basket().totalPrice, 0.45) << "one pack of garlic";
+    EXPECT_TRUE(host.shows(imageNamed("tavloPlus").near("Garlic")));
+}
+
+TEST_F(SlowCoreTest, ARecipeIsUnderTheBarUntilItsHeaderComes) {
+    start("details");
+    EXPECT_TRUE(host.shows("Back"));
+    host.advance(3 * latency);
+    EXPECT_TRUE(host.shows(textContaining(" ingredients")));
+    EXPECT_FALSE(host.shows("Back"));
+    host.fling({195, 600}, {0, -2000});
+    EXPECT_FALSE(host.shows("Back")) << "the header scrolled away, and the bar came back";
+}
+
+TEST_F(SlowCoreTest, TheStoreGivesUpOnAnswersThatNeverComeAndTriesAgain) {
+    setAnswerPace({.latency = latency, .losses = 1});
+    start("components");
+    host.advance(Seconds(4));
+    EXPECT_FALSE(host.shows("Something went wrong"));
+    host.advance(Seconds(2));
+    EXPECT_TRUE(host.shows("Something went wrong"));
+
+    setAnswerPace({.latency = latency});
+    host.tap("Try again");
+    host.advance(3 * latency);
+    EXPECT_TRUE(host.shows("Cook with it"));
+}
+
+/// A core that fails every request, or answers none.
+class FailingCore : public SlowCoreTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// Past the 5 s that a page waits for a state that never comes.
+    static constexpr Seconds patience{6};
+
+    /// Opens the screen, then goes back by the bars' buttons alone, as a shopper who is shown nothing else would.
+    void openAndLeave(const AnswerPace& pace) {
+        setAnswerPace(pace);
+        start(GetParam());
+        host.advance(patience);
+        for (int page = 0; page < 4 && navigation->canGoBack(); ++page) {
+            host.tap(host.shows("Back") ? Query("Back") : imageNamed("xmark"));
+        }
+        EXPECT_FALSE(navigation->canGoBack());
+    }
+};
+
+TEST_P(FailingCore, EveryRequestFailingLeavesAWayBack) {
+    openAndLeave({.latency = latency, .failures = 1});
+}
+
+TEST_P(FailingCore, NoAnswerComingLeavesAWayBack) {
+    openAndLeave({.latency = latency, .losses = 1});
+}
+
 class ReleasedWhilePending : public SlowCoreTest, public testing::WithParamInterface<std::string> {
 protected:
     /// Opens the screen, and releases it while its answers are on their way.
@@ -172,11 +238,14 @@ std::vector<std::string> screenNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ReleasedWhilePending, testing::ValuesIn(screenNames()), [](const auto& screen) {
+std::string testName(const testing::TestParamInfo<std::string>& screen) {
     auto name = screen.param;
     std::ranges::replace(name, '-', '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FailingCore, testing::ValuesIn(screenNames()), testName);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ReleasedWhilePending, testing::ValuesIn(screenNames()), testName);
 
 } // namespace
 } // namespace example

@@ -105,7 +105,8 @@ TEST_F(PlannerTest, CriteriaAreSharedAtOnceAndNeverEcho) {
     form.getRecipesForBudgetConstraintBudget(0, 1, 1, {});
     form.getRecipesForBudgetConstraintBudget(30, 1, 1001, {});
     platform::MainQueue::shared().advance(2s);
-    EXPECT_EQ(states, 3);
+    // Made while answers are put off, the model has no state of its own until it is asked: only the changes came.
+    EXPECT_EQ(states, 2);
     using State = TavlocoreMealPlannerFormContractState;
     const State expected{.budget = 30, .numberOfGuests = 2, .numberOfMeals = 4, .recipeMaxCount = 4};
     EXPECT_EQ(other.currentState(), expected);

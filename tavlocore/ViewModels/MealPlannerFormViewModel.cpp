@@ -35,16 +35,17 @@ std::optional<std::vector<std::string>> makePlan() {
 
 TavlocoreMealPlannerFormViewModel::TavlocoreMealPlannerFormViewModel()
     : ContractViewModel(kind, Follows::always) {
-    // Criteria are never delayed: each state overwrites the page's, and a late one would undo what was typed since.
+    // Changes of the criteria are never delayed: each state overwrites the page's, and a late one would undo what was
+    // typed since. The first state is an answer like any other, and tells of the session as it is when it comes.
     follow(session().planCriteria.changes(), [this] { publish(); });
     follow(session().preferences.changes(), [this] { publish(); });
-    if (!isSilenced()) publish();
+    if (!isSilenced() && answersAtOnce()) publish();
 }
 
 void TavlocoreMealPlannerFormViewModel::onInitComponent() {
     if (!accepts("onInitComponent")) return;
     status_ = TavlocoreComponentUiState::idle;
-    publish();
+    refresh();
 }
 
 void TavlocoreMealPlannerFormViewModel::setBudgetAmount(std::int32_t amount) {
