@@ -9,6 +9,8 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "tavlocore/Core.h"
 
+#include <algorithm>
+#include <array>
 #include <iomanip>
 
 namespace benchmarks {
@@ -63,8 +65,8 @@ struct App {
     }
 };
 
-/// From the push of the long recipe's details until they have nothing more to build.
-double openLongRecipeSeconds(int lines) {
+/// From the push of the long recipe's details until they have nothing more to build, on a catalogue loaded afresh.
+double openLongRecipeOnce(int lines) {
     require(loadCatalogueText(catalogueWithLongRecipe(fewRecipes, lines)));
     App app;
     FrameTiming timing(app.host);
@@ -75,6 +77,14 @@ double openLongRecipeSeconds(int lines) {
     });
     if (!app.host.shows(Localization::recipeDetails().cooking().localised())) throw std::runtime_error("No details");
     return timing.secondsAt(0.5);
+}
+
+/// The median of several openings, since the first of a process also loads fonts and fills caches.
+double openLongRecipeSeconds(int lines) {
+    std::array<double, 5> seconds{};
+    for (auto& opening : seconds) opening = openLongRecipeOnce(lines);
+    std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
+    return seconds[seconds.size() / 2];
 }
 
 } // namespace

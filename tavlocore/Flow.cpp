@@ -13,6 +13,7 @@ std::size_t FlowBase::liveSubscriptions() {
 }
 
 platform::Cancellable FlowBase::subscribe(platform::Action action) const {
+    look();
     auto listener = std::make_shared<const platform::Action>(std::move(action));
     subscribers_.add(listener);
     ++subscriptionCount;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tavlo {
 
@@ -19,14 +20,21 @@ public:
     /// The subscriptions to all streams that have not ended.
     static std::size_t liveSubscriptions();
 
+    /// Puts off the sender's work until the stream is first read or subscribed to; `work` then runs once, first.
+    void onFirstLook(platform::Action work) { firstLook_ = std::move(work); }
+
 protected:
     ~FlowBase() = default;
 
     platform::Cancellable subscribe(platform::Action action) const;
     void notify() const { subscribers_.notify(); }
+    void look() const {
+        if (firstLook_) std::exchange(firstLook_, {})();
+    }
 
 private:
     platform::Source subscribers_;
+    mutable platform::Action firstLook_;
 };
 
 /// A stream of values, any of which may be absent. It keeps the latest for whoever subscribes next.
@@ -36,7 +44,10 @@ public:
     using Value = std::optional<T>;
 
     /// Absent before the first value.
-    const Value& latest() const { return latest_; }
+    const Value& latest() const {
+        look();
+        return latest_;
+    }
 
     void send(Value value) {
         latest_ = std::move(value);

@@ -80,6 +80,10 @@ bool TavlocoreViewModel::answersAtOnce() {
     return runtime().answersAtOnce();
 }
 
+bool TavlocoreViewModel::answersSurelyAtOnce() {
+    return runtime().answersSurelyAtOnce();
+}
+
 void TavlocoreViewModel::deliver(platform::Action answer) {
     // A late answer tells of the session as it is on arrival, so answers cannot overtake one another.
     dropPendingAnswer();

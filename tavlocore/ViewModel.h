@@ -62,9 +62,12 @@ protected:
     bool refuses();
     /// True when the model may start with its state's defaults, since no answer is put off.
     static bool answersAtOnce();
+    /// True when it makes no difference when the model asks, since every answer comes at once and never fails.
+    static bool answersSurelyAtOnce();
 
 private:
     friend class CoreScript;
+    friend class Runtime;
 
     /// Brings the streams in line with the session as it is now.
     virtual void publish() = 0;
@@ -80,6 +83,8 @@ private:
     bool isFollowing_ = true;
     std::vector<platform::Source::Listener> listeners_;
     std::optional<platform::WorkItem> pendingAnswer_;
+    /// Its index among the runtime's models.
+    std::size_t place_ = 0;
 };
 
 /// A view model with a contract state. It starts from the state's defaults.

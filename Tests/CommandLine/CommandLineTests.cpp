@@ -107,10 +107,8 @@ TEST_P(ScreenshotTest, ShowsTheScreenLoadingUntilItsAnswersComeAndThenAsAtAnyLat
         more.insert(more.begin(), {"--screen", GetParam(), "--latency", "800"});
         return screenshot(more);
     };
-    // The search page sends the filter what is typed, and nothing before. The filters page shows the state of the
-    // filter of the listing that opened it, which that listing already holds.
-    const std::set<std::string> asksNothingAtFirst{"search", "filters"};
-    if (!asksNothingAtFirst.contains(GetParam())) {
+    // The search page sends the filter what is typed, and shows nothing of the core's before.
+    if (GetParam() != "search") {
         EXPECT_NE(slow({"--at", "100"}), slow({"--at", "4000"}));
     }
     EXPECT_EQ(slow({}), screenshot({"--screen", GetParam(), "--latency", "0"}));

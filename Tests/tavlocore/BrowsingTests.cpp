@@ -140,6 +140,35 @@ TEST_F(BrowsingTest, InstancesOfOneTypeShareTheirFilter) {
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
 }
 
+TEST_F(BrowsingTest, ANewFilterSharesItsFirstStateLateButTellsWhatItHoldsAtOnce) {
+    tap<TavlocoreFilterContractEventOnDifficultyChanged>(options().difficulty[1]);
+    setAnswerDelay(1s);
+    const auto watch = [](const TavlocoreFilterInstance& instance, std::vector<TavlocoreFilterContractState>& seen) {
+        return instance.viewModel->collectFlow(instance.viewModel->uiState, [&seen](const auto& state) {
+            seen.push_back(*state);
+        });
+    };
+    const TavlocoreFilterInstance opened(TavlocoreFilterInstanceType::catalog);
+    std::vector<TavlocoreFilterContractState> seen;
+    const auto watching = watch(opened, seen);
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_EQ(opened.viewModel->currentState(), options());
+    EXPECT_EQ(opened.viewModel->getActiveFilterCount(), 1);
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_THAT(seen, ElementsAre(options()));
+
+    // A change made while the first state is on its way comes at once, and the answer does not repeat it.
+    const TavlocoreFilterInstance reopened(TavlocoreFilterInstanceType::catalog);
+    std::vector<TavlocoreFilterContractState> seenAgain;
+    const auto watchingAgain = watch(reopened, seenAgain);
+    reopened.clear();
+    EXPECT_THAT(seen, SizeIs(2));
+    EXPECT_THAT(seenAgain, ElementsAre(options()));
+    EXPECT_EQ(options().numberOfResult, 5);
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_THAT(seenAgain, SizeIs(1));
+}
+
 TEST_F(BrowsingTest, PagesRunToTheEndOneAtATimeAndStartAgainOnANewFilter) {
     ASSERT_TRUE(loadCatalogueText(generatedCatalogue(100)));
     EXPECT_THAT(listed(), SizeIs(20));

@@ -58,6 +58,9 @@ TEST(QuantityFormatterTest, ScalesAndWordsAsACookWould) {
         {"5.333", "cups", 3, "4 cups"},
         {"1.95", "cups", 4, "2 cups"},
         {"2", "handfuls", 1, "0.5 handfuls"},
+        {"8", "handfuls", 4, "8 handfuls"},
+        {"1e15", "handfuls", 4, "999999986991104 handfuls"},
+        {"1e16", "handfuls", 4, "10000000272564224 handfuls"},
         {"some", "g", 4, ""},
         {"-3", "g", 4, ""},
     };

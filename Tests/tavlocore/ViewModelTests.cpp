@@ -46,6 +46,39 @@ TEST_F(ViewModelTest, ADisposedModelRestsAndCatchesUpWhenStartedAgain) {
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(ViewModelTest, AnEntryShowsTheBasketAsItIsWhenFirstLookedAtAndFollowsItFromThen) {
+    Details details("soup");
+    const auto tomato = details.canBeAddedProduct.latest()->at(0);
+    details.setGuests(8);
+    details.tapFooter();
+    EXPECT_EQ(tomato->productQtySubject.latest(), 3);
+    EXPECT_EQ(tomato->currentState().basketEntry->status, "active");
+
+    std::vector<std::string> seen;
+    const auto subscription = TavlocoreViewModel::collectFlow(
+        tomato->uiState, [&](const auto& state) { seen.push_back(state->basketEntry->status); });
+    details.row(1).ignoreBasketEntryInRecipe();
+    removeRecipe("soup");
+    EXPECT_THAT(seen, ElementsAre("active", "initial"));
+}
+
+TEST_F(ViewModelTest, TheScriptListsTheLiveModelsOldestFirstThroughManyReleases) {
+    std::vector<std::unique_ptr<TavlocoreMyMealButtonViewModel>> made;
+    for (int count = 0; count < 12; ++count) made.push_back(std::make_unique<TavlocoreMyMealButtonViewModel>());
+    // Enough of them go to close the gaps that they leave.
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        if (index % 3 != 1) made[index].reset();
+    }
+    for (int count = 0; count < 3; ++count) made.push_back(std::make_unique<TavlocoreMyMealButtonViewModel>());
+    made[4].reset();
+
+    std::vector<TavlocoreMyMealButtonViewModel*> live;
+    for (const auto& model : made) {
+        if (model) live.push_back(model.get());
+    }
+    EXPECT_EQ(CoreScript::models<TavlocoreMyMealButtonViewModel>(), live);
+}
+
 TEST_F(ViewModelTest, ADelayShowsLoadingAndBusyStates) {
     setAnswerDelay(1s);
     Details details("soup");

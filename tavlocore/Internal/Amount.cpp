@@ -113,7 +113,12 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::string decimalText(double value, int maximumDecimals) {
-    std::array<char, 400> buffer{};
+    // Whole numbers, the usual amounts, spare the formatting of a fraction. Minus zero keeps its sign.
+    if (std::abs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
+    // Left unset, since only what `to_chars` writes is read.
+    std::array<char, 400> buffer;
     auto* end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, maximumDecimals).ptr;
     std::string text(buffer.begin(), end);
     if (maximumDecimals > 0) text.erase(text.find_last_not_of('0') + 1);

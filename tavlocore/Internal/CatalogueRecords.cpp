@@ -12,6 +12,7 @@ std::string durationText(std::int32_t minutes) {
 
 List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
     List<TavlocoreRecipeStep> steps;
+    steps.reserve(recipe.steps.size());
     for (const auto& text : recipe.steps) {
         const auto id = recipe.id + '#' + std::to_string(steps.size() + 1);
         steps.push_back(makeRef(TavlocoreRecipeStep{id, TavlocoreRecipeStepAttributes{text}}));
@@ -44,6 +45,7 @@ Ref<TavlocoreIngredient> Line::record() const {
 Ref<TavlocoreRecipe> Recipe::record() const {
     return madeRecord.get([this] {
         List<TavlocoreIngredient> ingredients;
+        ingredients.reserve(lines.size());
         for (const auto& line : lines) ingredients.push_back(line.record());
         return TavlocoreRecipe{
             .id = id,

@@ -1,7 +1,10 @@
 #include "tavlocore/Internal/Runtime.h"
 
+#include "tavlocore/ViewModel.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tavlo {
 
@@ -12,6 +15,27 @@ double share(double value) {
 }
 
 } // namespace
+
+void Runtime::add(TavlocoreViewModel& model) {
+    model.place_ = models_.size();
+    models_.push_back(&model);
+}
+
+void Runtime::remove(TavlocoreViewModel& model) {
+    models_[model.place_] = nullptr;
+    if (++gone_ <= models_.size() / 2) return;
+    // Closing the gaps once half the places are empty keeps each removal constant, amortised.
+    std::erase(models_, nullptr);
+    gone_ = 0;
+    for (std::size_t place = 0; place < models_.size(); ++place) models_[place]->place_ = place;
+}
+
+std::vector<TavlocoreViewModel*> Runtime::models() const {
+    std::vector<TavlocoreViewModel*> live;
+    live.reserve(models_.size() - gone_);
+    std::ranges::copy_if(models_, std::back_inserter(live), [](const auto* model) { return model != nullptr; });
+    return live;
+}
 
 void Runtime::setPace(const AnswerPace& pace) {
     pace_ = pace;

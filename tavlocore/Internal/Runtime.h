@@ -20,15 +20,18 @@ public:
     CoreScript* script = nullptr;
     TavlocoreAnalyticsCompanion::Listener analyticsListener;
 
-    void add(TavlocoreViewModel& model) { models_.push_back(&model); }
-    void remove(TavlocoreViewModel& model) { std::erase(models_, &model); }
+    /// Both in constant time, amortised.
+    void add(TavlocoreViewModel& model);
+    void remove(TavlocoreViewModel& model);
     /// Oldest first.
-    const std::vector<TavlocoreViewModel*>& models() const { return models_; }
+    std::vector<TavlocoreViewModel*> models() const;
 
     void setPace(const AnswerPace& pace);
     const AnswerPace& pace() const { return pace_; }
     /// True when no answer is put off, so that a model may start with its state's defaults.
     bool answersAtOnce() const { return !delay_; }
+    /// True when an answer is the same whenever it is asked for: at once, and never failed or lost.
+    bool answersSurelyAtOnce() const { return !delay_ && failures_ == 0 && losses_ == 0; }
 
     /// Draws what becomes of a request.
     Fate fateOf(Request request);
@@ -50,7 +53,9 @@ private:
     /// From 0 up to 1.
     double draw();
 
+    /// The live models, oldest first, with a null where one has gone. Each model knows its place.
     std::vector<TavlocoreViewModel*> models_;
+    std::size_t gone_ = 0;
     AnswerPace pace_;
     std::function<platform::Seconds()> delay_;
     double failures_ = 0;

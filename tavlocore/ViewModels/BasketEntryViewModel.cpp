@@ -7,6 +7,7 @@ namespace tavlo {
 
 TavlocoreBasketEntryViewModel::TavlocoreBasketEntryViewModel(std::string entryId, platform::Action onReplace)
     : TavlocoreBasketEntryViewModel(kind, std::move(entryId), std::move(onReplace)) {
+    follow(session().basket.changes());
     fetch();
 }
 
@@ -14,9 +15,7 @@ TavlocoreBasketEntryViewModel::TavlocoreBasketEntryViewModel(
     std::string_view modelKind, std::string entryId, platform::Action onReplace)
     : ContractViewModel(modelKind, Follows::always)
     , id(std::move(entryId))
-    , onReplace_(std::move(onReplace)) {
-    follow(session().basket.changes());
-}
+    , onReplace_(std::move(onReplace)) {}
 
 bool TavlocoreBasketEntryViewModel::isSponsored() const {
     const auto entry = currentState().basketEntry;
@@ -38,7 +37,7 @@ void TavlocoreBasketEntryViewModel::setEventEvent(const TavlocoreBasketEntryCont
     };
     const auto replace = [this](TavlocoreBasketEntryContractEventReplaceBasketEntry) {
         // A copy, since the host may answer by closing the page that owns this model.
-        if (const auto action = onReplace_; accepts("ReplaceBasketEntry") && action) action();
+        if (const auto action = replacement(); accepts("ReplaceBasketEntry") && action) action();
     };
     const auto addEntry = [this](TavlocoreBasketEntryContractEventAddBasketEntry) {
         if (accepts("AddBasketEntry")) add();

@@ -44,11 +44,14 @@ public:
     void setEventEvent(const TavlocoreBasketEntryContractEvent& event);
 
 protected:
+    /// Follows nothing yet.
     TavlocoreBasketEntryViewModel(std::string_view modelKind, std::string entryId, platform::Action onReplace);
 
     /// Makes a change to the basket, locked until it is answered. The change may release this model.
     void change(const std::function<void(Basket&)>& apply);
     void show(TavlocoreBasketEntry entry, std::int32_t quantity);
+    /// What the replace event does.
+    virtual platform::Action replacement() const { return onReplace_; }
 
 private:
     void publish() override;

@@ -21,8 +21,8 @@ void TavlocoreDynamicRecipeDetailViewModel::publishProducts() {
     canBeAddedProduct.update(entriesWith({proposed, added, ignored, deleted}));
 }
 
-platform::Action TavlocoreDynamicRecipeDetailViewModel::replacement(const std::string& ingredientId) const {
-    return [callback = changeProduct, ingredientId] {
+std::function<void(const std::string&)> TavlocoreDynamicRecipeDetailViewModel::replacement() const {
+    return [callback = changeProduct](const std::string& ingredientId) {
         if (callback) callback(ingredientId);
     };
 }

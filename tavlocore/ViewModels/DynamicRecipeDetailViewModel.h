@@ -25,7 +25,7 @@ public:
 private:
     void didOpen(const std::string& recipeId) override;
     void publishProducts() override;
-    platform::Action replacement(const std::string& ingredientId) const override;
+    std::function<void(const std::string&)> replacement() const override;
 };
 
 } // namespace tavlo

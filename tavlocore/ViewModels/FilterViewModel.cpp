@@ -27,15 +27,28 @@ TavlocoreFilterViewModel::TavlocoreFilterViewModel(TavlocoreFilterInstanceType t
     follow(session().likes.changes(), [this] {
         if (session().filter(type_)->isFavorite) publish();
     });
-    if (!isSilenced()) publish();
+    refresh();
+}
+
+TavlocoreFilterContractState TavlocoreFilterViewModel::currentState() const {
+    if (isSilenced()) return ContractViewModel::currentState();
+    const auto& filter = *session().filter(type_);
+    return {
+        .numberOfResult = saturated(session().listing(type_).size()),
+        .time = filter.options(Measure::time),
+        .difficulty = filter.options(Measure::difficulty),
+        .cost = filter.options(Measure::cost),
+        .searchString = filter.search.empty() ? std::nullopt : std::optional(filter.search),
+        .isFavorite = filter.isFavorite,
+    };
 }
 
 std::int32_t TavlocoreFilterViewModel::getActiveFilterCount() const {
     const auto selectedIn = [](const auto& options) {
         return std::ranges::count(options, true, &TavlocoreCatalogFilterOptions::isSelected);
     };
-    const auto& state = uiState.latest();
-    return state ? saturated(selectedIn(state->time) + selectedIn(state->difficulty) + selectedIn(state->cost)) : 0;
+    const auto state = currentState();
+    return saturated(selectedIn(state.time) + selectedIn(state.difficulty) + selectedIn(state.cost));
 }
 
 void TavlocoreFilterViewModel::setCatCatId(const std::string& categoryId) {
@@ -81,15 +94,7 @@ void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent&
 }
 
 void TavlocoreFilterViewModel::publish() {
-    const auto& filter = *session().filter(type_);
-    uiState.update({
-        .numberOfResult = saturated(session().listing(type_).size()),
-        .time = filter.options(Measure::time),
-        .difficulty = filter.options(Measure::difficulty),
-        .cost = filter.options(Measure::cost),
-        .searchString = filter.search.empty() ? std::nullopt : std::optional(filter.search),
-        .isFavorite = filter.isFavorite,
-    });
+    uiState.update(currentState());
 }
 
 } // namespace tavlo

@@ -47,13 +47,17 @@ struct TavlocoreFilterContractEventOnCostFilterChanged {
 using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOnTimeFilterChanged,
     TavlocoreFilterContractEventOnDifficultyChanged, TavlocoreFilterContractEventOnCostFilterChanged>;
 
-/// A listing's filter. Every change narrows the listing at once. Pages read this model's state without subscribing,
-/// so it is never delayed.
+/// A listing's filter. Every change narrows the listing, and reaches the subscribers, at once. The first state is an
+/// answer, and may come late; `currentState` never waits for it.
 class TAVLO_API TavlocoreFilterViewModel : public ContractViewModel<TavlocoreFilterContractState> {
 public:
     static constexpr std::string_view kind = "Filter";
 
     explicit TavlocoreFilterViewModel(TavlocoreFilterInstanceType type);
+
+    /// The filter as it stands, for the pages that read it while they draw. A silenced model has only the states
+    /// sent to it.
+    TavlocoreFilterContractState currentState() const;
 
     /// The selected options of the current state.
     std::int32_t getActiveFilterCount() const;

@@ -37,9 +37,8 @@ void TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::publishProducts() {
     deletedProduct.update(entriesWith({LineStatus::ignored, LineStatus::deleted}));
 }
 
-platform::Action TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::replacement(
-    const std::string& ingredientId) const {
-    return [ingredientId] {
+std::function<void(const std::string&)> TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::replacement() const {
+    return [](const std::string& ingredientId) {
         const auto* line = findLine(ingredientId);
         if (!line || !isSetAside(session().basket->choice(*line).status)) return;
         session().basket.change([line](Basket& basket) { basket.add(*line); });

@@ -33,7 +33,7 @@ public:
 
 private:
     void publishProducts() override;
-    platform::Action replacement(const std::string& ingredientId) const override;
+    std::function<void(const std::string&)> replacement() const override;
 };
 
 } // namespace tavlo

@@ -50,13 +50,9 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
     std::initializer_list<LineStatus> statuses) const {
     TavlocoreEntriesInRecipe found;
-    const auto* recipe = findRecipe(recipeId_.value_or(""));
-    if (!recipe || recipe->lines.size() != entries_.size()) return found;
-    // The entries follow the recipe's lines in order, which spares a search for each.
-    const auto& basket = *session().basket;
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
-        const auto status = basket.choice(recipe->lines[index]).status;
-        if (std::ranges::count(statuses, status) > 0) found.push_back(entries_[index]);
+    // The entries follow the recipe's lines in order, as do their statuses.
+    for (std::size_t index = 0; index < lineStatuses_.size(); ++index) {
+        if (std::ranges::count(statuses, lineStatuses_[index]) > 0) found.push_back(entries_[index]);
     }
     return found;
 }
@@ -64,12 +60,28 @@ TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
 void TavlocoreRecipeProductsViewModel::publish() {
     if (!recipeId_) return;
     const auto* recipe = findRecipe(*recipeId_);
-    if (const auto record = recipe ? recipe->record() : nullptr; record != recipe_) {
+    const auto record = recipe ? recipe->record() : nullptr;
+    const auto basketStamp = session().basket.stamp();
+    // The products follow from the recipe and the basket alone, so they stand while neither has changed.
+    if (record == recipe_ && basketStamp == basketStamp_) {
+        guestIsUpdating.update(false);
+        return uiState.update({successOrEmpty(recipe_)});
+    }
+    basketStamp_ = basketStamp;
+    if (record != recipe_) {
         recipe_ = record;
         entries_.clear();
+        entries_.reserve(recipe ? recipe->lines.size() : 0);
+        const auto replaces = std::make_shared<const std::function<void(const std::string&)>>(replacement());
         for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
-            entries_.push_back(
-                std::make_shared<TavlocoreBasketEntryInRecipeViewModel>(line.record(), replacement(line.recordId())));
+            entries_.emplace_back(new TavlocoreBasketEntryInRecipeViewModel(line, replaces));
+        }
+    }
+    lineStatuses_.clear();
+    if (recipe && recipe->lines.size() == entries_.size()) {
+        const auto* meal = session().basket->findMeal(*recipe);
+        for (const auto& line : recipe->lines) {
+            lineStatuses_.push_back((meal ? meal->choice(line) : firstChoice(line)).status);
         }
     }
     if (recipe) recipeGuests.update(session().basket->guests(*recipe));

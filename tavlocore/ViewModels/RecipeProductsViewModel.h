@@ -40,7 +40,8 @@ public:
 protected:
     TavlocoreRecipeProductsViewModel(std::string_view modelKind, std::optional<std::string> recipeId);
 
-    /// The models of the ingredients with one of these statuses, in the recipe's order.
+    /// The models of the ingredients with one of these statuses, in the recipe's order, as the basket was when they
+    /// were last published.
     TavlocoreEntriesInRecipe entriesWith(std::initializer_list<LineStatus> statuses) const;
 
 private:
@@ -51,11 +52,15 @@ private:
     virtual void didOpen(const std::string& /*recipeId*/) {}
     virtual void publishProducts() = 0;
     /// What the replace event of an ingredient does. It may outlive this model.
-    virtual platform::Action replacement(const std::string& ingredientId) const = 0;
+    virtual std::function<void(const std::string& ingredientId)> replacement() const = 0;
 
     std::optional<std::string> recipeId_;
     Ref<TavlocoreRecipe> recipe_;
     TavlocoreEntriesInRecipe entries_;
+    /// Of each entry's line.
+    std::vector<LineStatus> lineStatuses_;
+    /// Of the basket that the products were last published from.
+    std::optional<std::uint64_t> basketStamp_;
 };
 
 } // namespace tavlo

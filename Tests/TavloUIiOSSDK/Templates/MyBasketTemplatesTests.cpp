@@ -94,6 +94,8 @@ TEST_F(BasketTemplatesTest, OptionalPiecesShowOnlyWhenTheyHaveSomethingToSay) {
     EXPECT_THAT(host.texts(), ElementsAre("Meals"));
     host.show(TavloItemSelectorTitle().content({"épinards frais"}));
     EXPECT_THAT(host.texts(), ElementsAre("Épinards frais :"));
+    host.show(TavloItemSelectorTitle().content({"", ""}));
+    EXPECT_THAT(host.texts(), ElementsAre(" :"));
     host.show(TavloItemSelectorNoResultsView().content({"Nothing", "Try again", true, {}}));
     EXPECT_THAT(host.texts(), ElementsAre("Nothing", "Try again"));
     host.show(TavloBasketTagItemLoading().content({}));

@@ -241,6 +241,11 @@ TEST_F(ItemSelectorTest, SendsTheFirstStartEventThatApplies) {
         open(ingredientId, basketEntryId);
         EXPECT_THAT(script.takeCalls(), ElementsAre("ItemSelector." + event, "ItemSelector.registerListeners"));
         EXPECT_EQ(host.shows("title"), ingredientId.has_value()) << event;
+        // Until the core tells of the ingredient, its name is empty and its amount is nothing.
+        if (ingredientId) {
+            const auto drawn = title.last();
+            EXPECT_EQ(std::tie(drawn.title, drawn.subtitle), std::tuple("", Id(""))) << event;
+        }
     }
 }
 
