@@ -5,8 +5,8 @@
 #include "tavlocore/Internal/Runtime.h"
 #include "tavlocore/Internal/Session.h"
 
+#include <array>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #if __has_include(<malloc.h>)
@@ -45,11 +45,20 @@ Reading readText(std::string_view json, const std::filesystem::path& file) {
 
 Reading readFile(const std::filesystem::path& file) {
     std::error_code ignored;
-    const std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file, ignored)) return {nullptr, {file.string() + ": cannot be read"}};
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return readText(text.view(), file);
+    // In one piece, without the copies of a string stream.
+    std::string text;
+    const auto size = std::filesystem::file_size(file, ignored);
+    if (!ignored) {
+        text.resize(size);
+        stream.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    for (std::array<char, 65'536> buffer{}; stream.read(buffer.data(), buffer.size()) || stream.gcount() > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    return readText(text, file);
 }
 
 LoadResult start(Reading reading) {

@@ -28,6 +28,9 @@ public:
     Size size() const { return size_; }
     /// Its asset name or its address, by which tests find it.
     const std::string& name() const { return name_; }
+    /// Whether it keeps only its data, as the URL session's pictures do, to be drawn from pixels decoded at the size
+    /// at which it is drawn (`UrlSession::decodePicture`). As it is, it draws nothing.
+    virtual bool isEncoded() const { return false; }
 
 protected:
     Picture(Size size, std::string name)

@@ -53,12 +53,18 @@ void plan(std::int32_t budget, std::int32_t guests) {
 
 } // namespace
 
-/// Any text at all is either refused with a message or loaded, and then a loaded catalogue's recipes can be bought.
+/// Any text at all is either refused with a message or loaded, as JSON is read by the standard, and then a loaded
+/// catalogue's recipes can be bought.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
-    if (!loadCatalogueText(json, "fuzz/catalogue.json")) return 0;
+    const auto loaded = loadCatalogueText(json, "fuzz/catalogue.json");
+    // The core reads JSON on its own, and must take what this library takes: its words explain a refusal.
+    if (loaded.error.ends_with(": not a JSON document")) __builtin_trap();
+    if (!loaded) return 0;
+    const auto document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded()) __builtin_trap();
     std::int32_t guests = 1;
-    for (const auto& recipe : nlohmann::json::parse(json).value("recipes", nlohmann::json::array())) {
+    for (const auto& recipe : document.value("recipes", nlohmann::json::array())) {
         add(recipe["id"], guests);
         guests = guests * 7 % 1000 + 1;
     }

@@ -7,9 +7,10 @@
 
 namespace platform::test {
 
-inline std::string encoded(const QImage& image, const char* format = "png") {
+/// At the best quality, which for PNG is no compression at all.
+inline std::string encoded(const QImage& image, const char* format = "png", int quality = 100) {
     QBuffer buffer;
-    image.save(&buffer, format, 100);
+    image.save(&buffer, format, quality);
     return buffer.data().toStdString();
 }
 

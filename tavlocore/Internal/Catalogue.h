@@ -83,7 +83,6 @@ struct Line {
     Amount amount;
     /// Written without an amount, which counts as a pinch.
     bool isUnmeasured = false;
-    MadeOnDemand<TavlocoreIngredient> madeRecord;
 
     /// "<recipe>/<ingredient>".
     std::string recordId() const;
@@ -111,11 +110,18 @@ struct Recipe {
     std::int32_t preparationMinutes = 0;
     std::int32_t cookingMinutes = 0;
     std::int32_t restingMinutes = 0;
-    std::vector<std::string> steps;
+    /// Its steps one after the other, each up to its end in `stepEnds`: one allocation, not one a step.
+    std::string stepTexts;
+    std::vector<std::size_t> stepEnds;
     MadeOnDemand<TavlocoreRecipe> madeRecord;
-    std::string titleSearchText;
+    /// By line, from the first that is asked for: few recipes are seen of many, and a line stays small.
+    mutable std::vector<MadeOnDemand<TavlocoreIngredient>> madeLineRecords;
     /// The title and the ingredients.
     std::string searchText;
+    std::size_t titleSearchSize = 0;
+
+    /// The start of `searchText`.
+    std::string_view titleSearchText() const { return std::string_view(searchText).substr(0, titleSearchSize); }
 
     /// Of the whole packs of its proposed products, without what is at home or unavailable.
     Cents priceFor(std::int32_t guestCount) const;
@@ -141,6 +147,11 @@ public:
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
     ~Table() = default;
+
+    void reserve(std::size_t count) {
+        all_.reserve(count);
+        index_.reserve(count);
+    }
 
     /// Null when the id is taken.
     Row* add(std::string id) {

@@ -2,14 +2,18 @@
 
 #include "Platform/Foundation/Unicode.h"
 #include "tavlocore/Internal/CheckoutAddress.h"
+#include "tavlocore/Internal/InParallel.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/LocalisationKey.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <thread>
 #include <unordered_set>
 
 namespace tavlo {
@@ -51,36 +55,85 @@ Cents centsOf(double price) {
     return euros * 100 + digit(point + 1) * 10 + digit(point + 2) + (digit(point + 3) >= 5 ? 1 : 0);
 }
 
-Amount readAmount(const JsonNode& node, const std::string& text) {
+Amount readAmount(const JsonNode& node, std::string_view text) {
     const auto amount = Amount::parse(text);
     if (!amount) node.fail(quote(text) + R"( is not an amount such as "400 g" or "6")");
     return *amount;
 }
 
-template <class Row>
-Row& addRow(Table<Row>& table, const JsonNode& object, const std::string& prefix = {}) {
+std::string_view checkId(const JsonNode& node) {
     constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
-    const auto node = object["id"];
-    const auto& id = node.text();
+    const auto id = node.text();
     if (id.empty() || id.find_first_not_of(allowed) != std::string::npos) node.fail(quote(id) + " is not an id");
-    auto* row = table.add(prefix + id);
+    return id;
+}
+
+template <class Row>
+Row& addRow(Table<Row>& table, const JsonNode& object, std::string_view prefix = {}) {
+    const auto node = object["id"];
+    const auto id = checkId(node);
+    auto* row = table.add(std::string(prefix).append(id));
     if (!row) node.fail("repeated id " + quote(id));
     return *row;
+}
+
+/// Whether all rows are there, and each is there once: by pairs while they are few, sorted beyond.
+template <class Row>
+bool areDistinct(const std::vector<const Row*>& rows) {
+    constexpr std::size_t fewRows = 16;
+    if (std::ranges::find(rows, nullptr) != rows.end()) return false;
+    if (rows.size() <= fewRows) {
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            if (std::find(row + 1, rows.end(), *row) != rows.end()) return false;
+        }
+        return true;
+    }
+    auto sorted = rows;
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) == sorted.end();
 }
 
 /// The rows that a list of ids refers to.
 template <class Row>
 std::vector<const Row*> readReferences(
-    const JsonNode& list, const Table<Row>& table, const std::string& kind, const std::string& prefix = {}) {
+    const JsonNode& list, const Table<Row>& table, const std::string& kind, std::string_view prefix = {}) {
+    std::string id(prefix);
+    const auto rowOf = [&](const JsonNode& node) {
+        return table.find(id.replace(prefix.size(), std::string::npos, node.text()));
+    };
     std::vector<const Row*> rows;
+    try {
+        list.forEach([&](const JsonNode& node) { rows.push_back(rowOf(node)); });
+    } catch (const JsonError&) {
+        // Named below, unless a fault comes before it.
+        rows.push_back(nullptr);
+    }
+    if (areDistinct(rows)) return rows;
+    // Once more, in order, to name the first id that is unknown or repeated.
     std::unordered_set<const Row*> seen;
     list.forEach([&](const JsonNode& node) {
-        const auto* row = table.find(prefix + node.text());
+        const auto* row = rowOf(node);
         if (!row) node.fail("unknown " + kind + ' ' + quote(node.text()));
         if (!seen.insert(row).second) node.fail("repeated " + kind + ' ' + quote(node.text()));
-        rows.push_back(row);
     });
     return rows;
+}
+
+/// Where the recipe has a line of the ingredient: along its lines while they are few, which allocates nothing, and in
+/// `index` beyond, which it then fills. The caller adds a new line to a filled index.
+std::optional<std::size_t> placeOfLine(
+    const Recipe& recipe, const Ingredient& ingredient, std::unordered_map<const Ingredient*, std::size_t>& index) {
+    constexpr std::size_t fewLines = 32;
+    const auto& lines = recipe.lines;
+    if (lines.size() <= fewLines) {
+        const auto found = std::ranges::find(lines, &ingredient, &Line::ingredient);
+        return found == lines.end() ? std::nullopt : std::optional(std::size_t(found - lines.begin()));
+    }
+    if (index.empty()) {
+        for (std::size_t place = 0; place < lines.size(); ++place) index.emplace(lines[place].ingredient, place);
+    }
+    const auto found = index.find(&ingredient);
+    return found == index.end() ? std::nullopt : std::optional(found->second);
 }
 
 class Reader {
@@ -106,8 +159,12 @@ public:
         readTags(root["equipment"], Tag::Kind::equipment, "equipment");
         root["ingredients"].forEach([&](const auto& node) { readIngredient(node); });
         root["sponsors"].forEach([&](const auto& node) { readSponsor(node); });
-        root["recipes"].forEach([&](const auto& node) { readRecipe(node); });
-        root["packages"].forEach([&](const auto& node) { readPackage(node); });
+        readInParallel(root["recipes"],
+            {"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
+                "equipment", "sponsors", "ingredients", "steps"},
+            catalogue_.recipes, [this](const JsonNode& node, Recipe& recipe) { readRecipe(node, recipe); });
+        readInParallel(root["packages"], {"id", "title", "subtitle", "recipes"}, catalogue_.packages,
+            [this](const JsonNode& node, Package& package) { readPackage(node, package); });
     }
 
 private:
@@ -130,7 +187,7 @@ private:
 
     Tag& readTag(const JsonNode& node, Tag::Kind kind, const std::string& kindName) {
         auto& tag = addRow(catalogue_.tags, node, kindName + '/');
-        const auto name = node["name"].text();
+        const auto name = std::string(node["name"].text());
         tag.kind = kind;
         tag.record = makeRef(TavlocoreTag{tag.id, TavlocoreTagAttributes{name, kindName, address(node["icon"])}});
         tag.searchText = platform::folded(name);
@@ -165,7 +222,7 @@ private:
 
         const auto picture = address(node["picture"]);
         const TavlocoreItemAttributes attributes{
-            .name = node["name"].text(),
+            .name = std::string(node["name"].text()),
             .brand = node["brand"].optionalText(),
             .image = picture ? picture : ingredient.picture,
             .capacityVolume = decimalText(pack.value, 3),
@@ -186,14 +243,15 @@ private:
     void readSponsor(const JsonNode& node) {
         node.allowKeys({"id", "name", "logo", "blocks"});
         auto& sponsor = addRow(catalogue_.sponsors, node);
-        const TavlocoreSponsorAttributes attributes{node["name"].text(), address(node["logo"]).value_or("")};
+        const TavlocoreSponsorAttributes attributes{
+            std::string(node["name"].text()), address(node["logo"]).value_or("")};
         sponsor.record = makeRef(TavlocoreSponsor{sponsor.id, attributes});
         node["blocks"].forEach([&](const auto& each) { sponsor.blocks.push_back(readBlock(each, sponsor)); });
     }
 
     Ref<TavlocoreSponsorBlock> readBlock(const JsonNode& node, const Sponsor& sponsor) const {
         node.allowKeys({"type", "text", "picture", "video"});
-        const auto typeName = node["type"].text();
+        const auto typeName = std::string(node["type"].text());
         const auto* type = std::ranges::find(blockTypes, typeName, &BlockType::name);
         if (type == blockTypes.end()) node["type"].fail("unknown type " + quote(typeName));
         for (const char* field : type->required) {
@@ -207,10 +265,65 @@ private:
         });
     }
 
-    void readRecipe(const JsonNode& node) {
-        node.allowKeys({"id", "title", "picture", "guests", "difficulty", "preparation", "cooking", "resting", "diets",
-            "equipment", "sponsors", "ingredients", "steps"});
-        auto& recipe = addRow(catalogue_.recipes, node);
+    /// On all cores, for rows that refer to nothing that comes after them. Only the ids are added in turn, since a
+    /// repeated one is found among those before. The fault reported is the first in the file's order.
+    template <class Row, class Read>
+    void readInParallel(
+        const JsonNode& list, std::initializer_list<std::string_view> keys, Table<Row>& table, const Read& read) {
+        const auto nodes = list.elements();
+        std::vector<std::exception_ptr> faults(nodes.size());
+        const auto catching = [&faults](std::size_t index, const auto& read) {
+            try {
+                read();
+            } catch (...) {
+                faults[index] = std::current_exception();
+            }
+        };
+        // A few hundred runs, which the cores share out however busy they are.
+        const auto run = std::max<std::size_t>(1, nodes.size() / 256);
+        inParallel(nodes.size(), run, [&](std::size_t index) {
+            catching(index, [&] {
+                nodes[index].allowKeys(keys);
+                checkId(nodes[index]["id"]);
+            });
+        });
+        // The rows are added on a thread of their own, a run at a time, while the others wait for the run that they
+        // read. Once all are added, `added` is `allAdded` and `addedCount` their number.
+        std::vector<Row*> rows(nodes.size());
+        table.reserve(nodes.size());
+        constexpr auto allAdded = std::numeric_limits<std::size_t>::max();
+        std::atomic<std::size_t> added = 0;
+        std::size_t addedCount = 0;
+        const auto addRows = [&] {
+            for (; addedCount < nodes.size() && !faults[addedCount]; ++addedCount) {
+                catching(addedCount, [&] { rows[addedCount] = &addRow(table, nodes[addedCount]); });
+                if (faults[addedCount]) break;
+                if ((addedCount + 1) % run == 0) {
+                    added.store(addedCount + 1, std::memory_order_release);
+                    added.notify_all();
+                }
+            }
+            added.store(allAdded, std::memory_order_release);
+            added.notify_all();
+        };
+        std::optional<std::jthread> adding;
+        try {
+            adding.emplace(addRows);
+        } catch (const std::system_error&) {
+            addRows();
+        }
+        inParallel(nodes.size(), run, [&](std::size_t index) {
+            auto seen = added.load(std::memory_order_acquire);
+            for (; seen <= index; seen = added.load(std::memory_order_acquire)) added.wait(seen);
+            if (seen != allAdded || index < addedCount) catching(index, [&] { read(nodes[index], *rows[index]); });
+        });
+        adding.reset();
+        for (const auto& fault : faults) {
+            if (fault) std::rethrow_exception(fault);
+        }
+    }
+
+    void readRecipe(const JsonNode& node, Recipe& recipe) const {
         recipe.title = node["title"].text();
         recipe.picture = address(node["picture"]).value_or("");
         recipe.preparationMinutes = node["preparation"].wholeNumber(0, maximumMinutes, 0);
@@ -219,22 +332,30 @@ private:
         recipe.minutes = recipe.preparationMinutes + recipe.cookingMinutes + recipe.restingMinutes;
         recipe.diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
         recipe.sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
-        node["steps"].forEach([&](const JsonNode& step) { recipe.steps.push_back(step.text()); });
+        node["steps"].forEach([&](const JsonNode& step) {
+            recipe.stepTexts += step.text();
+            recipe.stepEnds.push_back(recipe.stepTexts.size());
+        });
         recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
         recipe.tags.insert(recipe.tags.end(), recipe.diets.begin(), recipe.diets.end());
-        recipe.searchText = recipe.titleSearchText = platform::folded(recipe.title);
+        recipe.searchText = platform::folded(recipe.title);
+        recipe.titleSearchSize = recipe.searchText.size();
 
         std::unordered_map<const Ingredient*, std::size_t> lines;
         node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
+        // What growing left over, for a hundred thousand recipes.
+        recipe.lines.shrink_to_fit();
+        recipe.tags.shrink_to_fit();
+        recipe.searchText.shrink_to_fit();
         recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
     }
 
     /// Adds a line to the recipe, or its amount to the line of the same ingredient.
     void readLine(
         const JsonNode& node, Recipe& recipe, std::unordered_map<const Ingredient*, std::size_t>& lines) const {
-        const auto& text = node.text();
+        const auto text = node.text();
         const auto space = text.rfind(' ');
         const auto id = space == std::string::npos ? text : text.substr(space + 1);
         const auto* ingredient = catalogue_.ingredients.find(id);
@@ -242,12 +363,14 @@ private:
         const bool isUnmeasured = space == std::string::npos;
         const auto amount = isUnmeasured ? Amount{1, findUnit("pinch")} : readAmount(node, text.substr(0, space));
 
-        const auto [found, isNew] = lines.try_emplace(ingredient, recipe.lines.size());
-        auto& line = isNew ? recipe.lines.emplace_back(Line{&recipe, ingredient, amount, isUnmeasured})
-                           : recipe.lines[found->second];
+        const auto place = placeOfLine(recipe, *ingredient, lines);
+        const bool isNew = !place;
+        auto& line =
+            isNew ? recipe.lines.emplace_back(Line{&recipe, ingredient, amount, isUnmeasured}) : recipe.lines[*place];
         if (isNew) {
+            if (!lines.empty()) lines.emplace(ingredient, recipe.lines.size() - 1);
             recipe.tags.push_back(ingredient->tag);
-            recipe.searchText += ' ' + ingredient->tag->searchText;
+            recipe.searchText.append(1, ' ').append(ingredient->tag->searchText);
         } else if (!isUnmeasured) {
             const auto sum = line.isUnmeasured ? amount : line.amount.plus(amount);
             if (!sum) {
@@ -265,9 +388,7 @@ private:
         }
     }
 
-    void readPackage(const JsonNode& node) {
-        node.allowKeys({"id", "title", "subtitle", "recipes"});
-        auto& package = addRow(catalogue_.packages, node);
+    void readPackage(const JsonNode& node, Package& package) const {
         package.title = node["title"].text();
         package.subtitle = node["subtitle"].optionalText();
         package.recipes = readReferences(node["recipes"], catalogue_.recipes, "recipe");
@@ -280,7 +401,7 @@ private:
 } // namespace
 
 std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const auto document = readDocument(json);
+    const JsonDocument document(json);
     auto catalogue = std::make_unique<Catalogue>();
     Reader(*catalogue, location).read(JsonNode(document));
     return catalogue;

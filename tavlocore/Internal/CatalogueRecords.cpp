@@ -12,10 +12,13 @@ std::string durationText(std::int32_t minutes) {
 
 List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
     List<TavlocoreRecipeStep> steps;
-    steps.reserve(recipe.steps.size());
-    for (const auto& text : recipe.steps) {
+    steps.reserve(recipe.stepEnds.size());
+    std::size_t start = 0;
+    for (const auto end : recipe.stepEnds) {
         const auto id = recipe.id + '#' + std::to_string(steps.size() + 1);
+        const auto text = recipe.stepTexts.substr(start, end - start);
         steps.push_back(makeRef(TavlocoreRecipeStep{id, TavlocoreRecipeStepAttributes{text}}));
+        start = end;
     }
     return steps;
 }
@@ -27,7 +30,9 @@ std::string Line::recordId() const {
 }
 
 Ref<TavlocoreIngredient> Line::record() const {
-    return madeRecord.get([this] {
+    auto& made = recipe->madeLineRecords;
+    if (made.empty()) made.resize(recipe->lines.size());
+    return made[static_cast<std::size_t>(this - recipe->lines.data())].get([this] {
         return TavlocoreIngredient{
             .id = recordId(),
             .name = ingredient->name,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 namespace tavlo {
@@ -40,139 +39,56 @@ std::optional<std::string_view> closest(std::string_view key, std::initializer_l
     return best;
 }
 
-/// Reads a document once more, to refuse a repeated key at its place.
-class RepeatedKeys final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    bool null() override { return enter(); }
-    bool boolean(bool /*value*/) override { return enter(); }
-    bool number_integer(number_integer_t /*value*/) override { return enter(); }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return enter(); }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return enter(); }
-    bool string(string_t& /*value*/) override { return enter(); }
-    bool binary(binary_t& /*value*/) override { return enter(); }
-
-    bool start_object(std::size_t /*size*/) override {
-        enter();
-        levels_.push_back({.isObject = true});
-        return true;
-    }
-
-    bool start_array(std::size_t /*size*/) override {
-        enter();
-        levels_.push_back({.isObject = false});
-        return true;
-    }
-
-    bool end_object() override { return leave(); }
-    bool end_array() override { return leave(); }
-
-    bool key(string_t& key) override {
-        auto& level = levels_.back();
-        if (!level.keys.insert(key).second) throw JsonError(placeOfKeys() + ": repeated key " + quote(key));
-        level.key = key;
-        return true;
-    }
-
-    /// The first reading has reported it.
-    bool parse_error(
-        std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) override {
-        return false;
-    }
-
-private:
-    struct Level {
-        bool isObject = true;
-        /// Of the element being read, from 1.
-        std::size_t elements = 0;
-        std::string key;
-        std::unordered_set<std::string> keys;
-    };
-
-    /// A value begins: in a list, the next element.
-    bool enter() {
-        if (!levels_.empty() && !levels_.back().isObject) ++levels_.back().elements;
-        return true;
-    }
-
-    bool leave() {
-        levels_.pop_back();
-        return true;
-    }
-
-    /// Of the innermost object, as `JsonNode` names places.
-    std::string placeOfKeys() const {
-        std::string place;
-        for (std::size_t index = 0; index + 1 < levels_.size(); ++index) {
-            const auto& level = levels_[index];
-            if (!level.isObject) place += '[' + std::to_string(level.elements - 1) + ']';
-            if (level.isObject) place += (place.empty() ? "" : ".") + level.key;
-        }
-        return place.empty() ? "top level" : place;
-    }
-
-    std::vector<Level> levels_;
-};
-
 } // namespace
-
-nlohmann::json readDocument(std::string_view text) {
-    try {
-        auto document = nlohmann::json::parse(text);
-        RepeatedKeys keys;
-        nlohmann::json::sax_parse(text, &keys);
-        return document;
-    } catch (const nlohmann::json::exception& error) {
-        // Without the parser's own code in brackets.
-        const std::string message = error.what();
-        throw JsonError(message.substr(message.find("] ") + 2));
-    }
-}
 
 std::string quote(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-JsonNode JsonNode::operator[](const char* key) const {
+JsonNode JsonNode::operator[](std::string_view key) const {
     if (!value_) return {nullptr, this, key, 0};
-    if (!value_->is_object()) failExpecting("an object");
-    const auto member = value_->find(key);
-    return {member == value_->end() ? nullptr : &*member, this, key, 0};
-}
-
-void JsonNode::forEach(const std::function<void(const JsonNode&)>& visit) const {
-    if (!value_) return;
-    if (!value_->is_array()) failExpecting("a list");
-    for (std::size_t index = 0; index < value_->size(); ++index) visit({&(*value_)[index], this, nullptr, index});
+    if (value_->kind != JsonValue::Kind::object) failExpecting("an object");
+    const auto* member = value_ + 1;
+    for (std::uint32_t index = 0; index < value_->size; ++index, member = (member + 1)->next()) {
+        if (member->text() == key) return {member + 1, this, key, 0};
+    }
+    return {nullptr, this, key, 0};
 }
 
 void JsonNode::allowKeys(std::initializer_list<std::string_view> known) const {
-    if (!value_ || !value_->is_object()) return;
-    for (const auto& [key, member] : value_->items()) {
+    if (!value_ || value_->kind != JsonValue::Kind::object) return;
+    // The first in the order of their bytes, whatever the order of the file.
+    std::optional<std::string_view> unknown;
+    const auto* member = value_ + 1;
+    for (std::uint32_t index = 0; index < value_->size; ++index, member = (member + 1)->next()) {
+        const auto key = member->text();
         if (key.starts_with("x-") || std::ranges::find(known, key) != known.end()) continue;
-        const auto suggestion = closest(key, known);
-        fail("unknown key " + quote(key) + (suggestion ? ", did you mean `" + std::string(*suggestion) + "`?" : ""));
+        if (!unknown || key < *unknown) unknown = key;
     }
+    if (!unknown) return;
+    const auto suggestion = closest(*unknown, known);
+    fail("unknown key " + quote(*unknown) + (suggestion ? ", did you mean `" + std::string(*suggestion) + "`?" : ""));
 }
 
-const std::string& JsonNode::text() const {
-    if (!value_ || !value_->is_string()) failExpecting("a text");
-    return value_->get_ref<const std::string&>();
+std::string_view JsonNode::text() const {
+    if (!value_ || value_->kind != JsonValue::Kind::text) failExpecting("a text");
+    return value_->text();
 }
 
 std::optional<std::string> JsonNode::optionalText() const {
-    return value_ ? std::optional(text()) : std::nullopt;
+    return value_ ? std::optional(std::string(text())) : std::nullopt;
 }
 
 bool JsonNode::flag() const {
-    if (value_ && !value_->is_boolean()) failExpecting("true or false");
-    return value_ && value_->get<bool>();
+    if (value_ && value_->kind != JsonValue::Kind::boolean) failExpecting("true or false");
+    return value_ && value_->flag;
 }
 
 double JsonNode::number(std::int32_t minimum, std::int32_t maximum) const {
-    if (!value_ || !value_->is_number() || value_->get<double>() < minimum || value_->get<double>() > maximum) {
+    if (!value_ || value_->kind != JsonValue::Kind::number || value_->number < minimum || value_->number > maximum) {
         failExpecting("a number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
     }
-    return value_->get<double>();
+    return value_->number;
 }
 
 std::int32_t JsonNode::wholeNumber(std::int32_t minimum, std::int32_t maximum, std::int32_t whenAbsent) const {
@@ -193,8 +109,8 @@ void JsonNode::failExpecting(const std::string& expected) const {
 std::string JsonNode::path() const {
     if (!parent_) return {};
     const auto above = parent_->path();
-    if (!key_) return above + '[' + std::to_string(index_) + ']';
-    return above.empty() ? key_ : above + '.' + key_;
+    if (!key_.data()) return above + '[' + std::to_string(index_) + ']';
+    return above.empty() ? std::string(key_) : above + '.' + std::string(key_);
 }
 
 } // namespace tavlo

@@ -1,43 +1,49 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "tavlocore/Internal/JsonDocument.h"
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavlo {
 
-/// Says where in a document something is wrong, and what.
-struct JsonError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 /// In double quotes and on one line, whatever it holds.
 std::string quote(std::string_view text);
-
-/// Reads a document, and refuses a key that an object has twice, which would otherwise lose the first's value.
-nlohmann::json readDocument(std::string_view text);
 
 /// A place in a JSON document, with or without a value. A reading that does not fit throws a `JsonError` that names
 /// the place. A node must not outlive its parent.
 class JsonNode {
 public:
-    explicit JsonNode(const nlohmann::json& document)
-        : value_(&document) {}
+    explicit JsonNode(const JsonDocument& document)
+        : value_(&document.root()) {}
 
     /// A member of this object. That of an absent object is absent.
-    JsonNode operator[](const char* key) const;
+    JsonNode operator[](std::string_view key) const;
     /// Visits the elements of this list. An absent list has none.
-    void forEach(const std::function<void(const JsonNode&)>& visit) const;
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        if (!value_) return;
+        if (value_->kind != JsonValue::Kind::list) failExpecting("a list");
+        const auto* element = value_ + 1;
+        for (std::uint32_t index = 0; index < value_->size; ++index, element = element->next()) {
+            visit(JsonNode(element, this, {}, index));
+        }
+    }
+    /// The elements of this list, which must not outlive it. An absent list has none.
+    std::vector<JsonNode> elements() const {
+        std::vector<JsonNode> elements;
+        if (value_ && value_->kind == JsonValue::Kind::list) elements.reserve(value_->size);
+        forEach([&](const JsonNode& element) { elements.push_back(element); });
+        return elements;
+    }
     /// Refuses a member of this object that is not among `known`, unless its key begins with "x-".
     void allowKeys(std::initializer_list<std::string_view> known) const;
 
-    const std::string& text() const;
+    std::string_view text() const;
     std::optional<std::string> optionalText() const;
     /// False when absent.
     bool flag() const;
@@ -47,7 +53,7 @@ public:
     [[noreturn]] void fail(const std::string& problem) const;
 
 private:
-    JsonNode(const nlohmann::json* value, const JsonNode* parent, const char* key, std::size_t index)
+    JsonNode(const JsonValue* value, const JsonNode* parent, std::string_view key, std::uint32_t index)
         : value_(value)
         , parent_(parent)
         , key_(key)
@@ -57,11 +63,11 @@ private:
     std::string path() const;
 
     /// Null when absent.
-    const nlohmann::json* value_;
+    const JsonValue* value_;
     const JsonNode* parent_ = nullptr;
     /// Null for an element of a list.
-    const char* key_ = nullptr;
-    std::size_t index_ = 0;
+    std::string_view key_;
+    std::uint32_t index_ = 0;
 };
 
 } // namespace tavlo

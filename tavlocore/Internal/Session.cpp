@@ -74,7 +74,7 @@ const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
     kept.recipes = kept.steps.back().matches;
     if (!words.empty()) {
         std::ranges::stable_partition(
-            kept.recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText); });
+            kept.recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText()); });
     }
     return kept.recipes;
 }

@@ -20,12 +20,21 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::start(const std::shared_ptr<Job>& job) {
-    const QUrl url(toQString(job->url.string()));
+    if (const auto* decode = std::get_if<Decode>(&job->task)) {
+        return run(job,
+            [decode = *decode] { return decodePicture(static_cast<const QtPicture&>(*decode.picture), decode.size); });
+    }
+    const auto& address = std::get<Url>(job->task).string();
+    const QUrl url(toQString(address));
     if (url.scheme() != u"http" && url.scheme() != u"https") {
-        return decode(job, [url] { return url.isLocalFile() ? readPictureFile(url.toLocalFile()) : QByteArray(); });
+        return run(job, [url, address] {
+            return preparePicture(url.isLocalFile() ? readPictureFile(url.toLocalFile()) : QByteArray(), address);
+        });
     }
     if (!downloader_) downloader_.emplace(largestPictureFile);
-    downloader_->start(job->id, url, [this, job](const QByteArray& body) { decode(job, [body] { return body; }); });
+    downloader_->start(job->id, url, [this, job, address](const QByteArray& body) {
+        run(job, [body, address] { return preparePicture(body, address); });
+    });
 }
 
 void PictureLoader::cancel(Job& job) {
@@ -33,9 +42,9 @@ void PictureLoader::cancel(Job& job) {
     if (downloader_) downloader_->abort(job.id);
 }
 
-void PictureLoader::decode(const std::shared_ptr<Job>& job, std::function<QByteArray()> read) {
-    decoders_.start([this, job, read = std::move(read)] {
-        if (!job->isCancelled) completion_(*job, preparePicture(read(), job->url.string(), job->pixelLimit));
+void PictureLoader::run(const std::shared_ptr<Job>& job, std::function<PictureRef()> work) {
+    decoders_.start([this, job, work = std::move(work)] {
+        if (!job->isCancelled) completion_(*job, work());
     });
 }
 

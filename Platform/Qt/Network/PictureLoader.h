@@ -4,24 +4,33 @@
 #include "Platform/Graphics/Picture.h"
 #include "Platform/Qt/Network/Downloader.h"
 
+#include <QSize>
 #include <QThreadPool>
 
 #include <atomic>
+#include <variant>
 
 namespace platform {
 
-/// Fetches and decodes pictures off the main thread.
+/// Fetches pictures, and decodes them, off the main thread.
 class PictureLoader {
 public:
+    /// The pixels of an encoded picture at a size.
+    struct Decode {
+        PictureRef picture;
+        QSize size;
+    };
+
     struct Job {
         Downloader::Id id;
-        Url url;
-        /// The most pixels worth keeping.
-        int pixelLimit;
+        /// What its caller knows it by.
+        std::string key;
+        /// The address of a picture to fetch and check, or the decoding of one fetched before.
+        std::variant<Url, Decode> task;
         std::atomic<bool> isCancelled = false;
     };
 
-    /// Called on a worker thread, with null when the address gave no picture.
+    /// Called on a worker thread, with null when the job gave no picture.
     using Completion = std::function<void(const Job&, PictureRef)>;
 
     explicit PictureLoader(Completion completion);
@@ -33,7 +42,7 @@ public:
     void cancel(Job& job);
 
 private:
-    void decode(const std::shared_ptr<Job>& job, std::function<QByteArray()> read);
+    void run(const std::shared_ptr<Job>& job, std::function<PictureRef()> work);
 
     Completion completion_;
     QThreadPool decoders_;

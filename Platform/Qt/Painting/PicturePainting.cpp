@@ -65,7 +65,7 @@ void paintTurned(
 } // namespace
 
 void paintPicture(Raster raster, const Placement& placement, const draw::Bitmap& bitmap) {
-    if (!bitmap.picture || placement.size.isEmpty()) return;
+    if (!bitmap.picture || bitmap.picture->isEncoded() || placement.size.isEmpty()) return;
     const auto paint = placement.isUpright() ? paintUpright : paintTurned;
     paint(raster, placement, static_cast<const QtPicture&>(*bitmap.picture), bitmap.tint);
 }

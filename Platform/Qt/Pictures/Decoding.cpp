@@ -1,5 +1,8 @@
 #include "Platform/Qt/Pictures/Decoding.h"
 
+#include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/Storage.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,8 +15,10 @@ namespace platform {
 namespace {
 
 constexpr qint64 mostDecodedPixels = 32'000'000;
-/// PNG is decoded at its full size before it is scaled, however small its file.
+/// What decoding may take beside the pixels that it gives.
 constexpr qint64 mostBytesWhileDecoding = 64 << 20;
+/// More than a large screen shows at once.
+constexpr int mostKeptPixels = 4'000'000;
 constexpr qsizetype largestDrawing = 4 << 20;
 constexpr int deepestNesting = 128;
 /// Each is drawn in turn, so their number bounds the time that drawing takes: a second or so on one thread.
@@ -27,15 +32,42 @@ const char* bitmapFormat(const QByteArray& data) {
     return nullptr;
 }
 
+/// Whether libjpeg keeps the whole picture while it scales it down: it does for the progressive kinds.
+bool isProgressiveJpeg(const QByteArray& data) {
+    const auto byte = [&](qsizetype at) { return at < data.size() ? std::uint8_t(data[at]) : 0; };
+    for (qsizetype at = 2; byte(at) == 0xFF;) {
+        const auto marker = byte(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+        } else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+        } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return (marker & 3) == 2;
+        } else {
+            at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+        }
+    }
+    return false;
+}
+
+/// The bytes that each pixel of the whole picture takes while Qt 6.4 decodes it at a smaller size, as measured at
+/// 5600 x 5700 pixels. None where it scales the rows as it reads them: eight-bit PNG in colour, or grey with alpha,
+/// not interlaced, and JPEG that is not progressive. Every other kind is decoded whole first.
+int bytesWhileScaling(const QByteArray& data, std::string_view format) {
+    if (format == "jpeg") return isProgressiveJpeg(data) ? 4 : 0;
+    if (format == "webp") return 5;
+    constexpr int depth = 24, colourType = 25, interlace = 28;
+    if (data.size() <= interlace) return 0;
+    if (data[depth] == 16) return 13;
+    const bool isScaledAsRead = data[depth] == 8 && data[interlace] == 0;
+    return isScaledAsRead && (data[colourType] == 2 || data[colourType] == 4 || data[colourType] == 6) ? 0 : 7;
+}
+
 bool isEmbeddedBitmap(QStringView address) {
     constexpr QStringView marker = u"base64,";
     const auto payload = address.lastIndexOf(marker);
     return address.startsWith(u"data:") && payload >= 0
         && bitmapFormat(QByteArray::fromBase64(address.mid(payload + marker.size(), 64).toLatin1()));
-}
-
-bool decodesScaled(const char* format) {
-    return std::string_view(format) != "png";
 }
 
 /// The renderer would open any file that an image element or a style sheet instruction names.
@@ -54,6 +86,38 @@ bool isSelfContained(const QByteArray& drawing) {
     return !reader.hasError();
 }
 
+/// Where the reader scales as it reads, it takes longer than reading the whole picture and scaling it after, but for
+/// JPEG, which it scales within its transform. So the whole is read unless it is large.
+bool scalesAsItReads(std::string_view format, QSize size) {
+    return format == "jpeg" || qint64(size.width()) * size.height() > mostKeptPixels;
+}
+
+/// The whole picture, scaled after to `size`.
+QImage readWhole(QImageReader& reader, QSize size) {
+    // The reader fills an image of the size and format that it makes.
+    QImage image = forDecoding(reader.size(), reader.imageFormat());
+    if (!reader.read(&image)) return {};
+    const auto format = image.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
+    return painting::resampled(image, size, {0, 0, size.width(), size.height()});
+}
+
+bool isOnItsSide(const QImageReader& reader) {
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+/// Reads the header only.
+BitmapHeader readHeader(QImageReader& reader, const QByteArray& data, const char* format) {
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    const qint64 pixelCount = qint64(size.width()) * size.height();
+    if (size.isEmpty() || pixelCount > mostDecodedPixels) return {};
+    if (pixelCount * bytesWhileScaling(data, format) > mostBytesWhileDecoding) return {};
+    return {format, isOnItsSide(reader) ? size.transposed() : size};
+}
+
 } // namespace
 
 QByteArray readPictureFile(const QString& path) {
@@ -63,22 +127,29 @@ QByteArray readPictureFile(const QString& path) {
     return file.read(info.size());
 }
 
-DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit) {
+BitmapHeader readBitmapHeader(const QByteArray& data) {
     const char* const format = bitmapFormat(data);
     if (!format) return {};
-
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, format);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    const qint64 pixelCount = qint64(size.width()) * size.height();
-    if (size.isEmpty() || pixelCount > mostDecodedPixels) return {};
-    if (!decodesScaled(format) && pixelCount * 4 > mostBytesWhileDecoding) return {};
+    return readHeader(reader, data, format);
+}
 
-    if (pixelCount > pixelLimit) reader.setScaledSize(sizeWithArea(size, pixelLimit));
-    const bool isOnItsSide = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    return {reader.read(), isOnItsSide ? size.transposed() : size};
+QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
+    const char* const format = bitmapFormat(data);
+    if (!format) return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, format);
+    const auto header = readHeader(reader, data, format);
+    if (!header.format) return {};
+
+    const QSize size = decodedSize(wanted.value_or(header.size), header.size);
+    if (size == header.size) return reader.read();
+    if (!scalesAsItReads(format, header.size)) return readWhole(reader, size);
+    reader.setScaledSize(isOnItsSide(reader) ? size.transposed() : size);
+    return reader.read();
 }
 
 std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data) {
@@ -95,6 +166,12 @@ QSize sizeWithArea(QSizeF shape, int pixelCount) {
     const double factor = std::sqrt(pixelCount / (shape.width() * shape.height()));
     const auto side = [&](double length) { return int(std::clamp(std::round(length * factor), 1.0, 16384.0)); };
     return {side(shape.width()), side(shape.height())};
+}
+
+QSize decodedSize(QSize drawnSize, std::optional<QSize> ownSize) {
+    QSize size = drawnSize.expandedTo({1, 1});
+    if (ownSize) size = size.boundedTo(*ownSize);
+    return qint64(size.width()) * size.height() > mostKeptPixels ? sizeWithArea(size, mostKeptPixels) : size;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <optional>
 
 // Both decoders take data from anywhere, and run on any thread.
 
@@ -14,20 +15,28 @@ inline constexpr qint64 largestPictureFile = 32 << 20;
 /// No bytes unless it is a regular file of a reasonable size.
 QByteArray readPictureFile(const QString& path);
 
-struct DecodedBitmap {
+struct BitmapHeader {
     /// Null when the data is no PNG, JPEG or WebP picture, or one that would take too much memory to decode.
-    QImage image;
-    /// In pixels, before it was scaled down.
-    QSize fullSize;
+    const char* format = nullptr;
+    /// In pixels, upright.
+    QSize size;
 };
 
-/// Upright, and scaled down to about `pixelLimit` pixels if it has more.
-DecodedBitmap decodeBitmap(const QByteArray& data, int pixelLimit);
+/// Reads no more than the header.
+BitmapHeader readBitmapHeader(const QByteArray& data);
+
+/// Upright, at `size` (by default its own) as far as `decodedSize` allows. Null when the data is no bitmap, or one
+/// that would take too much memory to decode.
+QImage decodeBitmap(const QByteArray& data, std::optional<QSize> size = {});
 
 /// Null when the data is no SVG drawing, one that refers to other files, or one of too many elements to draw in time.
 std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data);
 
 /// The size of the same shape that has about `pixelCount` pixels.
 QSize sizeWithArea(QSizeF shape, int pixelCount);
+
+/// The size at which a picture of `ownSize` pixels is decoded to be drawn at `drawnSize`: no larger than its own
+/// size for a bitmap, and of no more pixels than a large screen has.
+QSize decodedSize(QSize drawnSize, std::optional<QSize> ownSize);
 
 } // namespace platform

@@ -14,8 +14,6 @@
 namespace platform {
 namespace {
 
-/// More than a screen shows at once.
-constexpr int mostKeptPixels = 4'000'000;
 /// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
 constexpr int largestIconSide = 256;
 constexpr qsizetype largestIconFile = 16 << 10;
@@ -95,6 +93,27 @@ public:
     Kind kind() const override { return Kind::frame; }
 };
 
+/// The data of a bitmap or a drawing, to be decoded at each size at which it is drawn.
+class Encoded final : public QtPicture {
+public:
+    Encoded(QByteArray data, Size size, std::string name, bool isDrawing)
+        : QtPicture(size, std::move(name))
+        , data_(std::move(data))
+        , isDrawing_(isDrawing) {}
+
+    QImage image(QSize) const override { return {}; }
+    std::size_t byteCount() const override { return data_.size(); }
+    Kind kind() const override { return Kind::encoded; }
+    bool isEncoded() const override { return true; }
+
+    const QByteArray& data() const { return data_; }
+    bool isDrawing() const { return isDrawing_; }
+
+private:
+    QByteArray data_;
+    bool isDrawing_;
+};
+
 class Drawing final : public QtPicture {
 public:
     Drawing(std::unique_ptr<QSvgRenderer> renderer, std::size_t fileSize, std::string name)
@@ -115,17 +134,15 @@ private:
     std::size_t fileSize_;
 };
 
-PictureRef makeBitmap(DecodedBitmap bitmap, double pixelsPerPoint, std::string name) {
-    if (bitmap.image.isNull()) return nullptr;
-    const auto size = toSize(QSizeF(bitmap.fullSize) / pixelsPerPoint);
-    return std::make_shared<Bitmap>(forKeeping(std::move(bitmap.image)), size, std::move(name));
-}
-
 PictureRef decodeWithDensity(const QByteArray& data, double pixelsPerPoint, std::string name) {
     if (auto drawing = decodeDrawing(data)) {
         return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
     }
-    return makeBitmap(decodeBitmap(data, mostKeptPixels), pixelsPerPoint, std::move(name));
+    const auto header = readBitmapHeader(data);
+    auto image = header.format ? decodeBitmap(data) : QImage();
+    if (image.isNull()) return nullptr;
+    const auto size = toSize(QSizeF(header.size) / pixelsPerPoint);
+    return std::make_shared<Bitmap>(forKeeping(std::move(image)), size, std::move(name));
 }
 
 } // namespace
@@ -154,16 +171,38 @@ PictureRef pictureFromFrame(const QImage& frame, std::string name) {
         frame.convertToFormat(format), toSize(frame.deviceIndependentSize()), std::move(name));
 }
 
-PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLimit) {
+PictureRef preparePicture(const QByteArray& data, std::string name) {
     auto drawing = decodeDrawing(data);
-    if (!drawing) return makeBitmap(decodeBitmap(data, pixelLimit), 1, std::move(name));
-
+    if (!drawing) {
+        const auto header = readBitmapHeader(data);
+        if (!header.format) return nullptr;
+        return std::make_shared<Encoded>(data, toSize(header.size), std::move(name), false);
+    }
     const QSize size = drawing->defaultSize();
     if (std::max(size.width(), size.height()) <= largestIconSide && data.size() <= largestIconFile) {
         return std::make_shared<Drawing>(std::move(drawing), data.size(), std::move(name));
     }
-    return makeBitmap(
-        {rasterizedWithin(*drawing, sizeWithArea(size, pixelLimit), drawingTime), size}, 1, std::move(name));
+    return std::make_shared<Encoded>(data, toSize(size), std::move(name), true);
+}
+
+PictureRef decodePicture(const QtPicture& encoded, QSize size) {
+    if (encoded.kind() != QtPicture::Kind::encoded) return nullptr;
+    const auto& source = static_cast<const Encoded&>(encoded);
+    QImage image;
+    if (!source.isDrawing()) {
+        image = decodeBitmap(source.data(), size);
+    } else if (const auto drawing = decodeDrawing(source.data())) {
+        image = rasterizedWithin(*drawing, size, drawingTime);
+    }
+    if (image.isNull()) return nullptr;
+    return std::make_shared<Bitmap>(forDrawing(std::move(image)), encoded.size(), encoded.name());
+}
+
+QSize decodedSize(const QtPicture& encoded, QSize drawnSize) {
+    const auto ownSize = [&] { return QSizeF(encoded.size().width, encoded.size().height).toSize(); };
+    const bool isBitmap =
+        encoded.kind() == QtPicture::Kind::encoded && !static_cast<const Encoded&>(encoded).isDrawing();
+    return decodedSize(drawnSize, isBitmap ? std::optional(ownSize()) : std::nullopt);
 }
 
 } // namespace platform

@@ -17,6 +17,8 @@ public:
         drawing,
         /// Soon replaced, so that nothing made from it is worth keeping.
         frame,
+        /// Its data, decoded apart for each size at which it is drawn. Its image is null.
+        encoded,
     };
 
     /// The pixels from which it is best drawn at `drawnSize`: BGR888, RGB32 or premultiplied ARGB32.
@@ -39,8 +41,17 @@ private:
 /// Its size in points follows from the image's device pixel ratio.
 PLATFORM_API PictureRef pictureFromFrame(const QImage& frame, std::string name = {});
 
-/// Like `Picture::decode`, for a worker thread: does all the costly work now, and keeps at most about `pixelLimit`
-/// pixels. Null for a drawing that takes more than a couple of seconds to draw.
-PictureRef preparePicture(const QByteArray& data, std::string name, int pixelLimit);
+/// Like `Picture::decode`, for a worker thread: checks the data, and keeps it to be decoded at the sizes at which it
+/// is drawn, except for an icon, which is quick to draw at any size. Null for data that is no picture, or one that
+/// would take too much memory to decode.
+PictureRef preparePicture(const QByteArray& data, std::string name);
+
+/// For a worker thread: the pixels of an encoded picture at `size`, which `decodedSize` has bounded, named and sized
+/// as it is. Null for a picture that is not encoded, for data that fails to decode, or for a drawing that takes more
+/// than a couple of seconds to draw.
+PictureRef decodePicture(const QtPicture& encoded, QSize size);
+
+/// The size at which `decodePicture` makes the pixels of `encoded` drawn at `drawnSize`.
+QSize decodedSize(const QtPicture& encoded, QSize drawnSize);
 
 } // namespace platform

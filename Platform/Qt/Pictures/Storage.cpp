@@ -18,13 +18,12 @@ bool isOpaque(const QImage& premultiplied) {
     return std::all_of(pixels.begin(), pixels.end(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-QImage compacted(QImage image) {
-    if (image.hasAlphaChannel()) {
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        if (!isOpaque(image)) return image;
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    }
-    return image.convertToFormat(QImage::Format_BGR888);
+/// Premultiplied ARGB32, or RGB32 where it is opaque.
+QImage inWholeWords(QImage image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 using Pages = std::span<uchar>;
@@ -55,26 +54,59 @@ private:
     std::vector<Pages> pages_;
 };
 
-/// Not on the heap, because that of each decoding thread would keep its highest level for good.
-QImage inPagesOfItsOwn(const QImage& image) {
-    SpentPages::shared().unmap();
-    const std::size_t size = image.sizeInBytes();
-    void* const start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (start == MAP_FAILED) return image;
-    std::memcpy(start, image.constBits(), size);
+/// What becomes of an image's pages once it goes.
+using Release = void (*)(void* pages);
 
-    auto* const pages = new Pages(static_cast<uchar*>(start), size);
-    const auto release = [](void* info) {
-        SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(info)));
-    };
-    return {pages->data(), image.width(), image.height(), image.bytesPerLine(), image.format(), release, pages};
+void unmapLater(void* pages) {
+    SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(pages)));
+}
+
+void unmapNow(void* info) {
+    const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
+    munmap(pages->data(), pages->size());
+}
+
+/// Not on the heap, because that of each decoding thread would keep its highest level for good. Its bytes are
+/// undefined; null when there is no memory for it.
+QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format, Release release) {
+    SpentPages::shared().unmap();
+    const std::size_t byteCount = std::size_t(bytesPerLine) * size.height();
+    void* const start =
+        mmap(nullptr, byteCount, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED) return {};
+
+    auto* const pages = new Pages(static_cast<uchar*>(start), byteCount);
+    return {pages->data(), size.width(), size.height(), bytesPerLine, format, release, pages};
+}
+
+QImage inPagesOfItsOwn(const QImage& image) {
+    auto copy = inPagesOfItsOwn(image.size(), image.bytesPerLine(), image.format(), unmapLater);
+    if (copy.isNull()) return image;
+    std::memcpy(copy.bits(), image.constBits(), image.sizeInBytes());
+    return copy;
+}
+
+QImage stored(const QImage& image) {
+    return image.sizeInBytes() > largestOnHeap ? inPagesOfItsOwn(image) : image;
 }
 
 } // namespace
 
 QImage forKeeping(QImage image) {
-    image = compacted(std::move(image));
-    return image.sizeInBytes() > largestOnHeap ? inPagesOfItsOwn(image) : image;
+    if (image.hasAlphaChannel()) image = inWholeWords(std::move(image));
+    return stored(image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_BGR888));
+}
+
+QImage forDrawing(QImage image) {
+    return stored(inWholeWords(std::move(image)));
+}
+
+QImage forDecoding(QSize size, QImage::Format format) {
+    const qsizetype bytesPerLine =
+        (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    if (bytesPerLine * size.height() <= largestOnHeap) return {};
+    // It goes on the decoding thread, which draws no frame.
+    return inPagesOfItsOwn(size, bytesPerLine, format, unmapNow);
 }
 
 } // namespace platform

@@ -7,4 +7,11 @@ namespace platform {
 /// The image in the form in which it is kept: premultiplied ARGB32, or BGR888 where that loses nothing.
 QImage forKeeping(QImage image);
 
+/// The image in the form that is copied straight to the screen: premultiplied ARGB32, or RGB32 where it is opaque.
+QImage forDrawing(QImage image);
+
+/// An image for a decoder to fill, which goes on the same thread once it has been scaled: in pages of its own where it
+/// is large, and else null, for the decoder to make.
+QImage forDecoding(QSize size, QImage::Format format);
+
 } // namespace platform

@@ -39,6 +39,11 @@ bool Canvas::shows(const Rect& rect) const {
     return !covering(transform_(rect)).grownBy(1).intersection(clip_).isEmpty();
 }
 
+Size Canvas::pixelSize(Size size) const {
+    const double scale = std::hypot(transform_.xAxis.x, transform_.xAxis.y);
+    return {std::round(bounded(size.width * scale)), std::round(bounded(size.height * scale))};
+}
+
 void Canvas::fill(const Path& path, Color color) const {
     if (color.isClear() || path.rect.size.isEmpty()) return;
     auto fill = command(path.rect);

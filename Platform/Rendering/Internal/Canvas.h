@@ -27,6 +27,8 @@ public:
     }
 
     bool shows(const Rect& rect) const;
+    /// The pixels that `size` points cover, in whole ones, wherever they stand.
+    Size pixelSize(Size size) const;
 
     void fill(const Path& path, Color color) const;
     void stroke(const Path& path, Color color, StrokeStyle style, Trim trim = {}) const;

@@ -1,10 +1,13 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/UrlSession.h"
+#include "Platform/Qt/Pictures/QtPicture.h"
 #include "Tests/Platform/SamplePictures.h"
 #include "Tests/Support/LoopbackServer.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace platform {
 namespace {
@@ -26,9 +29,24 @@ protected:
     PictureRef load(const Url& url) {
         answers.clear();
         const auto handle = start(url);
+        return answer(url.string());
+    }
+
+    PictureRef decode(const PictureRef& picture, Size pixels) {
+        answers.clear();
+        const auto handle =
+            session.decodePicture(picture, pixels, [this](const PictureRef& decoded) { answers.push_back(decoded); });
+        return answer(picture->name());
+    }
+
+    PictureRef answer(const std::string& name) {
         settle();
-        EXPECT_EQ(answers.size(), 1) << url.string();
+        EXPECT_EQ(answers.size(), 1) << name;
         return answers.empty() ? nullptr : answers.front();
+    }
+
+    static QSize pixelSize(const PictureRef& picture) {
+        return static_cast<const QtPicture&>(*picture).image({}).size();
     }
 
     UrlSession& session = UrlSession::shared();
@@ -46,17 +64,61 @@ TEST_F(UrlSessionTest, LoadsPicturesWhichKeepTheirOwnSize) {
         ASSERT_TRUE(picture) << url.string();
         EXPECT_EQ(picture->name(), url.string());
         EXPECT_EQ(picture->size(), (Size{1600, 1200}));
-        EXPECT_EQ(centerPixel(picture), 0xFFFF0000);
+        EXPECT_TRUE(picture->isEncoded());
+        EXPECT_EQ(centerPixel(picture), 0xFFFFFFFF) << "drawn only from a decode";
+
+        const auto decoded = decode(picture, {16, 12});
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->size(), picture->size());
+        EXPECT_EQ(pixelSize(decoded), QSize(16, 12));
+        EXPECT_EQ(centerPixel(decoded), 0xFFFF0000);
     }
 }
 
-TEST_F(UrlSessionTest, GivesUpADrawingThatTakesTooLongToDraw) {
+TEST_F(UrlSessionTest, DecodesAPictureAtEachSizeAtWhichItIsDrawn) {
+    // Some hundred kilobytes, which would take 128 MB decoded whole.
+    QImage large(5600, 5700, QImage::Format_RGB32);
+    large.fill(Qt::red);
+    const auto picture = load(Url::fromFile(folder.write("large.png", encoded(large, "png", 50))));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), (Size{5600, 5700}));
+
+    // A card of 200 points at scale 2 costs its own pixels.
+    const auto card = decode(picture, {400, 407});
+    ASSERT_TRUE(card);
+    EXPECT_EQ(pixelSize(card), QSize(400, 407));
+    EXPECT_LE(static_cast<const QtPicture&>(*card).byteCount(), 400 * 407 * 4);
+
+    const auto larger = decode(picture, {800.4, 813.6});
+    ASSERT_TRUE(larger);
+    EXPECT_EQ(pixelSize(larger), QSize(800, 814));
+    EXPECT_EQ(session.decodedPicture(picture, {400, 407}), card);
+    EXPECT_EQ(session.decodedPicture(picture, {300, 300}), nullptr);
+
+    // Never larger than its own pixels, so that every larger size shares one decode.
+    const auto small = load(server.serve("/small", "image/png", redBitmap(40, 30)));
+    const auto enlarged = decode(small, {400, 300});
+    EXPECT_EQ(pixelSize(enlarged), QSize(40, 30));
+    EXPECT_EQ(session.decodedPicture(small, {80, 60}), enlarged);
+}
+
+TEST_F(UrlSessionTest, GivesUpWhatWouldCostTooMuchToDecode) {
+    // Grey is read whole before it is scaled: 220 MB for these 30 KB.
+    QImage grey(5600, 5700, QImage::Format_Grayscale8);
+    grey.fill(128);
+    EXPECT_EQ(load(Url::fromFile(folder.write("grey.png", encoded(grey, "png", 50)))), nullptr);
+
     std::string translucent;
     for (int path = 0; path < 15'000; ++path) {
         translucent += R"(<circle cx="800" cy="600" r="900" fill="red" fill-opacity="0.01"/>)";
     }
-    // Some seconds' work for a decoding thread, though few enough elements to be drawn.
-    const auto handle = start(Url::fromFile(folder.write("slow.svg", drawing(1600, 1200, translucent))));
+    // Some seconds' work for a decoding thread at its own size, though few enough elements to be drawn.
+    const auto slow = load(Url::fromFile(folder.write("slow.svg", drawing(1600, 1200, translucent))));
+    ASSERT_TRUE(slow);
+    answers.clear();
+    const auto handle = session.decodePicture(slow, {1600, 1200}, [this](const PictureRef& decoded) {
+        answers.push_back(decoded);
+    });
     // A second or two of its own, which a busy machine stretches.
     EXPECT_TRUE(session.waitUntilIdle(60s));
     MainQueue::shared().runDue();
@@ -109,7 +171,10 @@ TEST_F(UrlSessionTest, ACancelledLoadDeliversNothing) {
 }
 
 TEST_F(UrlSessionTest, TheCacheLetsGoOfOldPicturesButFindsThoseStillHeld) {
-    const auto file = Url::fromFile(folder.write("large.png", redBitmap(800, 600))).string();
+    // A megabyte of data.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    std::generate_n(reinterpret_cast<QRgb*>(noise.bits()), 600 * 600, std::minstd_rand());
+    const auto file = Url::fromFile(folder.write("noise.png", encoded(noise, "png", 50))).string();
     const auto heldUrl = Url::parse(file + "?held").value();
     const auto held = load(heldUrl);
     const std::weak_ptr first = load(Url::parse(file).value());

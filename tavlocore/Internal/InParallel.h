@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace tavlo {
+
+/// Calls `work` once with each index below `count`, on as many of the machine's cores as there are runs of `run`
+/// indices, and returns when all calls have. `work` must not throw.
+template <class Work>
+void inParallel(std::size_t count, std::size_t run, const Work& work) {
+    const std::size_t runs = (count + run - 1) / run;
+    std::atomic<std::size_t> next = 0;
+    const auto takeRuns = [&] {
+        for (std::size_t taken = next++; taken < runs; taken = next++) {
+            for (std::size_t index = taken * run; index < std::min(count, (taken + 1) * run); ++index) work(index);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    try {
+        while (helpers.size() + 1 < std::min(runs, cores)) helpers.emplace_back(takeRuns);
+    } catch (const std::system_error&) {
+        // Fewer threads do the same work.
+    }
+    takeRuns();
+}
+
+} // namespace tavlo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavlo {
+
+/// Says where in a document something is wrong, and what.
+struct JsonError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A JSON value as read, in 16 bytes: a container is followed by what it holds, a member of an object by its key.
+struct JsonValue {
+    enum class Kind : std::uint8_t { null, boolean, number, text, list, object };
+
+    Kind kind = Kind::null;
+    bool flag = false;
+    /// Of a text in bytes, or of the elements of a list or the members of an object.
+    std::uint32_t size = 0;
+    union {
+        const char* textData = nullptr;
+        double number;
+        /// Of a container: from it to the value after all that it holds.
+        std::uint32_t extent;
+    };
+
+    bool isContainer() const { return kind == Kind::list || kind == Kind::object; }
+    std::string_view text() const { return {textData, size}; }
+    const JsonValue* next() const { return this + (isContainer() ? extent : 1); }
+};
+
+/// A JSON document (RFC 8259) read in one pass, without a tree of allocations. It refuses what is not JSON, a number
+/// out of the range of a double and a key that an object has twice, which would otherwise lose the first's value.
+/// Texts without escapes stay in the text read, which must outlive the document.
+class JsonDocument {
+public:
+    /// Throws a `JsonError` that says where the text stops being JSON.
+    explicit JsonDocument(std::string_view text);
+
+    const JsonValue& root() const { return values_.front(); }
+
+private:
+    friend class JsonParser;
+
+    std::vector<JsonValue> values_;
+    /// Texts that had escapes, unescaped. A deque keeps them in place.
+    std::deque<std::string> unescaped_;
+};
+
+/// Why a text that `JsonDocument` refuses is not a document, in the words that users of the catalogue know.
+[[noreturn]] void refuseDocument(std::string_view text);
+
+} // namespace tavlo
