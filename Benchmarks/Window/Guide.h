@@ -19,6 +19,7 @@ public:
     void tap(const platform::Query& query) { host_.tap(query); }
     void type(std::string_view text) { host_.type(text); }
     void goBack();
+    const std::string& title() const { return navigation_->title(); }
 
 private:
     platform::OffscreenHost host_{{}, {.size = size, .scale = 2}};

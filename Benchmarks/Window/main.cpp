@@ -79,10 +79,20 @@ public:
 
     /// Through the display server, as a field takes the keyboard only from a real click.
     void clickOnScreen(const Query& query) {
-        const auto at = window_.mapToGlobal(guide_.where(query)) * window_.devicePixelRatio();
-        const QStringList arguments{"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
-        if (QProcess::execute("xdotool", arguments) != 0) throw std::runtime_error("xdotool failed");
+        clickOnScreen(guide_.where(query));
         guide_.tap(query);
+        window_.idle(500ms);
+    }
+
+    /// Into the field of `query`, in the guide and then in the window. One field of the process has the keyboard, so
+    /// the guide types first, and the window's field then takes it with a real click.
+    void typeInto(const Query& query, std::string_view text) {
+        const auto at = guide_.where(query);
+        guide_.tap(query);
+        guide_.type(text);
+        clickOnScreen(at);
+        window_.idle(500ms);
+        for (const char key : text) QTest::keyClick(&window_, key);
         window_.idle(500ms);
     }
 
@@ -92,6 +102,7 @@ public:
         const double seconds = window_.secondsToCompleteFrame([&] { click(at); });
         guide_.tap(query);
         window_.idle(500ms);
+        if (navigation_->title() != guide_.title()) throw std::runtime_error("The window missed the tap");
         return seconds;
     }
 
@@ -124,6 +135,13 @@ public:
     void click(QPointF at) { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at.toPoint()); }
 
 private:
+    void clickOnScreen(QPointF at) {
+        const auto onScreen = window_.mapToGlobal(at) * window_.devicePixelRatio();
+        const QStringList arguments{
+            "mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"};
+        if (QProcess::execute("xdotool", arguments) != 0) throw std::runtime_error("xdotool failed");
+    }
+
     MeasuredWindow& window_;
     Guide guide_;
     std::shared_ptr<Navigation> navigation_;
@@ -156,9 +174,18 @@ Timings timings(MeasuredWindow& window) {
         journey.clickOnScreen("Find a recipe");
         return journey.timedTyping("tomato");
     });
-    // Not a number for now: a click sent through Qt reaches no button while the field has the keyboard, and a click
-    // through the display server cannot be timed from its input event.
-    timings.search = measured("search", [] { return std::nan(""); });
+    // From the tap on the search button, after the shopper's words, to the results.
+    timings.search = measured("search", [&] {
+        journey.start("catalog");
+        std::vector<double> seconds;
+        for (int search = 0; search < repeats; ++search) {
+            journey.tap(imageNamed("tavloSearch"));
+            journey.typeInto("Find a recipe", "tomato");
+            seconds.push_back(journey.timedTap(imageNamed("tavloSearch").nth(1)));
+            journey.goBack();
+        }
+        return median(seconds);
+    });
     timings.plan = measured("plan", [&] {
         journey.start("catalog");
         journey.tap("Meals on a budget");

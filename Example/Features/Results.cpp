@@ -6,10 +6,25 @@
 #include "Example/Features/Catalog.h"
 #include "Example/Features/Details.h"
 #include "TavloUIiOSSDK/Parameters/Catalog/CatalogRecipesListParameters.h"
+#include "TavloUIiOSSDK/Templates/Catalog/CatalogTemplates.h"
+#include "TavloUIiOSSDK/Templates/Catalog/CatalogToolbars.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 #include "TavloiOSSDK/Catalog/CatalogResults.h"
 
 namespace example {
+namespace {
+
+/// The results toolbar's buttons in their compact row. A category's title stands over its recipes instead, as the
+/// catalog's rows show it.
+struct CategoryToolbar {
+    View content(const CatalogToolbarParameters& params) const {
+        auto compact = params;
+        compact.currentElementHeight = Binding<double>::constant(params.minimumHeight);
+        return TavloCatalogResultsToolbar().content(compact);
+    }
+};
+
+} // namespace
 
 Page categoryPage(const Navigator& navigator, const OptionalText& id, const OptionalText& title,
     const OptionalText& subtitle) {
@@ -21,12 +36,13 @@ Page categoryPage(const Navigator& navigator, const OptionalText& id, const Opti
     const CatalogRecipesListViewOptions templates{
         .recipeCard = TavloRecipeCard(),
         .recipeCardLoading = TavloRecipeCardLoading(),
-        // The results toolbar already shows the title.
-        .title = EmptyTitleView(),
+        // Elsewhere the results toolbar shows the title.
+        .title = id ? TypeSafeBaseTitle(TavloCatalogPackageTitle()) : TypeSafeBaseTitle(EmptyTitleView()),
         .noResults = NoRecipes(),
         .loading = TavloGeneralLoading(),
     };
-    const auto params = catalogParameters(navigator, Then::goBack);
+    auto params = catalogParameters(navigator, Then::goBack);
+    if (id) params.resultsToolbar = CategoryToolbar();
     const CatalogResults page({
         .params = params,
         .recipesListParams = share<CatalogRecipesListParameters>(actions, templates),

@@ -101,6 +101,17 @@ TEST_F(CatalogJourney, AWordSearchNarrowsTheResultsOrFindsNone) {
     EXPECT_TRUE(host.shows("Meal ideas"));
 }
 
+TEST_F(CatalogJourney, TheResultsUnderTheSearchFollowTheWordsBeforeTheyAreApplied) {
+    start("catalog");
+    search("pizza");
+    host.tap(imageNamed("tavloSearch"));
+    host.tap("Find a recipe");
+    host.type("haggis");
+    goBack();
+    EXPECT_TRUE(host.shows("No recipe found \n\"haggis\""));
+    EXPECT_EQ(cardCount(), 0);
+}
+
 TEST_F(CatalogJourney, ASmallPhoneSaysThatNothingMatchedWithoutAScroll) {
     host.resize({320, 568}, 1);
     start("catalog");

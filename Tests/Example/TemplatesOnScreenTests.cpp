@@ -101,6 +101,14 @@ TEST_F(TemplatesOnScreen, AProductOfTheItemSelectorOpensItsOwnPage) {
     EXPECT_THAT(widthsLacking("item-selector", "Cook with it", openProduct), testing::IsEmpty());
 }
 
+TEST_F(TemplatesOnScreen, ACategoryTitlesItsRecipesOnce) {
+    const auto showAll = [&] {
+        host.tap(Query("Show all").near("Quick dinners"));
+        EXPECT_EQ(host.count("Quick dinners"), 1);
+    };
+    EXPECT_THAT(widthsLacking("catalog", "Quick dinners", showAll), testing::IsEmpty());
+}
+
 TEST_F(TemplatesOnScreen, EachOtherScreenShowsItsOwnPieces) {
     const struct {
         const char* screen;

@@ -31,6 +31,12 @@ protected:
         filter.setEventEvent(Event{option});
     }
 
+    /// The filter's count once the shopper has paused over their words.
+    std::int32_t countAfterPause() const {
+        platform::MainQueue::shared().advance(1s);
+        return options().numberOfResult;
+    }
+
     static void like(const std::string& id) { TavlocoreLikeButtonViewModelFactory().instantiateKey(id)->toggleLike(); }
 
     TavlocoreFilterViewModel filter{TavlocoreFilterInstanceType::catalog};
@@ -50,7 +56,7 @@ TEST_F(BrowsingTest, WordsIgnoreCaseAccentsAndOrderAndTitlesComeFirst) {
     for (const auto& [words, ids] : cases) {
         filter.setSearchStringSearchString(words);
         EXPECT_EQ(listed(), ids) << words;
-        EXPECT_EQ(options().numberOfResult, std::ssize(ids));
+        EXPECT_EQ(countAfterPause(), std::ssize(ids));
     }
     EXPECT_TRUE(isEmpty(page.currentState().recipes));
 }
@@ -73,7 +79,7 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
     for (const auto& [words, ids] : typed) {
         filter.setSearchStringSearchString(words);
         EXPECT_EQ(listed(), ids) << words;
-        EXPECT_EQ(options().numberOfResult, std::ssize(ids)) << words;
+        EXPECT_EQ(countAfterPause(), std::ssize(ids)) << words;
     }
 
     filter.setSearchStringSearchString("o");
@@ -87,7 +93,7 @@ TEST_F(BrowsingTest, TypingNarrowsTheListingAndTakingLettersBackWidensIt) {
 
 TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
     ASSERT_TRUE(loadCatalogueText(generatedCatalogue(300)));
-    const auto seen = [&] { return std::pair(options().numberOfResult, listed()); };
+    const auto seen = [&] { return std::pair(countAfterPause(), listed()); };
     std::mt19937 random(7);
     std::string typed;
     std::vector<std::pair<std::string, decltype(seen())>> typedSoFar;
@@ -107,6 +113,42 @@ TEST_F(BrowsingTest, WhatIsTypedLetterByLetterListsWhatASearchAfreshWould) {
         tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[2]);
         EXPECT_EQ(seen(), listing) << text;
     }
+}
+
+TEST_F(BrowsingTest, TheCountFollowsTheWordsOnceTheShopperPausesAndAnythingElseAtOnce) {
+    page.dispose(); // Nothing else lists the words on the way.
+    const auto wait = [](platform::Seconds time) { platform::MainQueue::shared().advance(time); };
+    filter.setSearchStringSearchString("o");
+    wait(60ms);
+    filter.setSearchStringSearchString("om");
+    EXPECT_EQ(options().searchString, "om");
+    EXPECT_EQ(options().numberOfResult, 5);
+    wait(60ms);
+    EXPECT_EQ(options().numberOfResult, 5) << "Each key puts the count off.";
+    wait(60ms);
+    EXPECT_EQ(options().numberOfResult, 3);
+    filter.setSearchStringSearchString("");
+    EXPECT_EQ(options().numberOfResult, 5) << "Counted on the way, the words taken back need no pause.";
+
+    filter.setSearchStringSearchString("ee");
+    filter.applyFilter();
+    EXPECT_EQ(options().numberOfResult, 2);
+    filter.setSearchStringSearchString("o");
+    tap<TavlocoreFilterContractEventOnTimeFilterChanged>(options().time[1]);
+    EXPECT_EQ(options().numberOfResult, 3);
+    filter.setSearchStringSearchString("om");
+    filter.clearFilters();
+    EXPECT_EQ(options().numberOfResult, 5);
+}
+
+TEST_F(BrowsingTest, AModelReleasedWhileTheWordsRestIsCountedNoMore) {
+    page.dispose();
+    auto typing = std::make_unique<TavlocoreFilterViewModel>(TavlocoreFilterInstanceType::catalog);
+    filter.setSearchStringSearchString("o");
+    typing.reset();
+    // The address sanitizer fails the test if a count reaches the released model.
+    platform::MainQueue::shared().advance(1s);
+    EXPECT_EQ(options().numberOfResult, 4);
 }
 
 TEST_F(BrowsingTest, TimeAndCostAreOneChoiceAndDifficultiesAddUp) {

@@ -51,14 +51,12 @@ Recipes Session::suitableRecipes() const {
 const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
     // Enough to take back a word or two, letter by letter.
     constexpr std::size_t mostSteps = 16;
-    auto& kept = type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
+    auto& kept = keptListing(type);
     const auto& wanted = *filter(type);
     auto stamps = listingStamps(type);
     if (stamps == kept.stamps && wanted == kept.filter) return kept.recipes;
 
-    auto withNewSearch = kept.filter;
-    withNewSearch.search = wanted.search;
-    if (stamps != kept.stamps || withNewSearch != wanted) kept.steps.clear();
+    if (!listedBarTheWords(type)) kept.steps.clear();
     const Words words(wanted.search);
     while (!kept.steps.empty() && !words.narrow(Words(kept.steps.back().search))) kept.steps.pop_back();
     if (kept.steps.empty()) {
@@ -77,6 +75,24 @@ const Recipes& Session::listing(TavlocoreFilterInstanceType type) {
             kept.recipes, [&](const Recipe* recipe) { return words.areIn(recipe->titleSearchText()); });
     }
     return kept.recipes;
+}
+
+std::optional<std::size_t> Session::knownListingSize(TavlocoreFilterInstanceType type) {
+    if (!listedBarTheWords(type)) return std::nullopt;
+    const auto& steps = keptListing(type).steps;
+    const auto step = std::ranges::find(steps, filter(type)->search, &Listing::Step::search);
+    return step == steps.end() ? std::nullopt : std::optional(step->matches.size());
+}
+
+bool Session::listedBarTheWords(TavlocoreFilterInstanceType type) {
+    const auto& kept = keptListing(type);
+    auto withNewSearch = kept.filter;
+    withNewSearch.search = filter(type)->search;
+    return withNewSearch == *filter(type) && listingStamps(type) == kept.stamps;
+}
+
+Session::Listing& Session::keptListing(TavlocoreFilterInstanceType type) {
+    return type == TavlocoreFilterInstanceType::catalog ? catalogListing_ : plannerListing_;
 }
 
 std::vector<std::uint64_t> Session::listingStamps(TavlocoreFilterInstanceType type) {

@@ -46,6 +46,11 @@ public:
     /// what it depends on has changed, and among those of an earlier search when the words have only grown from it.
     /// Valid until the next call.
     const Recipes& listing(TavlocoreFilterInstanceType type);
+    /// How many recipes `listing` holds, when that is known without working it out: for the filter last listed, or
+    /// for one of the shorter searches typed on the way to it.
+    std::optional<std::size_t> knownListingSize(TavlocoreFilterInstanceType type);
+    /// Whether the listing last worked out differs from the one wanted now in its words alone.
+    bool listedBarTheWords(TavlocoreFilterInstanceType type);
     /// What, besides the likes, `listing` depends on.
     std::vector<const platform::Source*> listingSources(TavlocoreFilterInstanceType type);
     Recipes suggestions(const TavlocoreSuggestionsCriteria& criteria, std::int32_t count) const;
@@ -76,6 +81,7 @@ private:
         Recipes recipes;
     };
 
+    Listing& keptListing(TavlocoreFilterInstanceType type);
     std::vector<std::uint64_t> listingStamps(TavlocoreFilterInstanceType type);
     Recipes matches(TavlocoreFilterInstanceType type, const Words& words);
     Cents pickerAllowance() const;

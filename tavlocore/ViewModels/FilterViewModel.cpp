@@ -11,6 +11,9 @@ namespace {
 
 using Measure = RecipeFilter::Measure;
 
+/// How long the words must rest before their recipes are counted: a key waits for no listing.
+constexpr platform::Seconds typingPause{0.1};
+
 template <class Change>
 void edit(TavlocoreFilterInstanceType type, Change change) {
     auto filter = *session().filter(type);
@@ -34,7 +37,7 @@ TavlocoreFilterContractState TavlocoreFilterViewModel::currentState() const {
     if (isSilenced()) return ContractViewModel::currentState();
     const auto& filter = *session().filter(type_);
     return {
-        .numberOfResult = saturated(session().listing(type_).size()),
+        .numberOfResult = numberOfResult(),
         .time = filter.options(Measure::time),
         .difficulty = filter.options(Measure::difficulty),
         .cost = filter.options(Measure::cost),
@@ -65,7 +68,9 @@ void TavlocoreFilterViewModel::setSearchStringSearchString(const std::string& se
 }
 
 void TavlocoreFilterViewModel::applyFilter() {
-    if (accepts("applyFilter")) runtime().track("search", {.search_term = session().filter(type_)->search});
+    if (!accepts("applyFilter")) return;
+    countNow();
+    runtime().track("search", {.search_term = session().filter(type_)->search});
 }
 
 void TavlocoreFilterViewModel::clear() {
@@ -94,7 +99,31 @@ void TavlocoreFilterViewModel::setEventEvent(const TavlocoreFilterContractEvent&
 }
 
 void TavlocoreFilterViewModel::publish() {
-    uiState.update(currentState());
+    auto state = currentState();
+    if (countWaits()) {
+        pendingCount_ = platform::Cancellable([work = platform::MainQueue::shared().asyncAfter(typingPause, [this] {
+            if (!isSilenced()) countNow();
+        })] { work.cancel(); });
+    } else {
+        pendingCount_.cancel();
+        lastCount_ = state.numberOfResult;
+    }
+    uiState.update(std::move(state));
+}
+
+bool TavlocoreFilterViewModel::countWaits() const {
+    return lastCount_ && !session().knownListingSize(type_) && session().listedBarTheWords(type_);
+}
+
+std::int32_t TavlocoreFilterViewModel::numberOfResult() const {
+    if (countWaits()) return *lastCount_;
+    const auto known = session().knownListingSize(type_);
+    return saturated(known ? *known : session().listing(type_).size());
+}
+
+void TavlocoreFilterViewModel::countNow() {
+    session().listing(type_);
+    publish();
 }
 
 } // namespace tavlo

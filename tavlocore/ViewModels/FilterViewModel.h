@@ -48,7 +48,8 @@ using TavlocoreFilterContractEvent = std::variant<TavlocoreFilterContractEventOn
     TavlocoreFilterContractEventOnDifficultyChanged, TavlocoreFilterContractEventOnCostFilterChanged>;
 
 /// A listing's filter. Every change narrows the listing, and reaches the subscribers, at once. The first state is an
-/// answer, and may come late; `currentState` never waits for it.
+/// answer, and may come late; `currentState` never waits for it. While only the words change, the count stays as it
+/// was until the shopper pauses.
 class TAVLO_API TavlocoreFilterViewModel : public ContractViewModel<TavlocoreFilterContractState> {
 public:
     static constexpr std::string_view kind = "Filter";
@@ -64,6 +65,7 @@ public:
 
     void setCatCatId(const std::string& categoryId);
     void setSearchStringSearchString(const std::string& searchString);
+    /// Brings the count in line with the words at once.
     void applyFilter();
     /// Deselects the options. The category, the search and the favourites stay.
     void clear();
@@ -73,8 +75,15 @@ public:
 
 private:
     void publish() final;
+    /// Whether the count stays as it was: the words alone have changed, and their listing is still to be worked out.
+    bool countWaits() const;
+    std::int32_t numberOfResult() const;
+    void countNow();
 
     TavlocoreFilterInstanceType type_;
+    std::optional<std::int32_t> lastCount_;
+    /// The count of the words typed last, put off until the shopper pauses.
+    platform::Cancellable pendingCount_;
 };
 
 /// A page's handle on the filter of its type.
