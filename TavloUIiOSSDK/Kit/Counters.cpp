@@ -1,5 +1,6 @@
 #include "TavloUIiOSSDK/Kit/Counters.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/MinusPlus.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 
 namespace tavlo::ui {
@@ -9,15 +10,18 @@ bool isAllowed(std::int64_t value, std::optional<std::int64_t> minValue, std::op
     return !minValue || !maxValue || (value >= *minValue && value <= *maxValue);
 }
 
-/// A button at the `edge` end of the pill.
-View pillButton(TavloIcons icon, Edge edge, Action step) {
-    const auto label = tavloIcon(icon).asTemplate().resizable()
+View pillIcon(TavloIcons icon) {
+    return tavloIcon(icon).asTemplate().resizable()
         | scaledToFill()
         | squareFrame(18)
         | foregroundColor(TavloColor::white);
-    return Button(std::move(step), label)
-        | padding(edge, dimension().lPadding)
-        | squareFrame(20, edge == Edge::leading ? leading : trailing);
+}
+
+/// A button of the pill, at its `end`.
+View pillPlace(View button, Edge end) {
+    return std::move(button)
+        | padding(end, dimension().lPadding)
+        | squareFrame(20, end == Edge::leading ? leading : trailing);
 }
 
 View pillText(std::int64_t count, bool lightMode) {
@@ -38,20 +42,20 @@ View guestsText(std::int64_t guests) {
 
 View TavloCounterView::body(Context& context) const {
     const auto current = context.state(count);
-    const auto stepBy = [&](std::int64_t step) {
-        return [current, step, counter = *this] {
-            const auto next = current.get() + step;
-            if (!isAllowed(next, counter.minValue, counter.maxValue)) return;
-            current.set(next);
-            if (counter.onCounterChanged) counter.onCounterChanged(next);
-        };
+    const auto step = [current, counter = *this](std::int64_t step) {
+        const auto next = current.get() + step;
+        if (!isAllowed(next, counter.minValue, counter.maxValue)) return;
+        current.set(next);
+        if (counter.onCounterChanged) counter.onCounterChanged(next);
     };
-    const auto row = HStack(
-        pillButton(TavloIcons::minus, Edge::leading, stepBy(-1)) | disabled(isDisable),
-        Spacer(),
-        when(isLoading, ProgressLoader(TavloColor::white, 14), pillText(current.get(), lightMode)),
-        Spacer(),
-        pillButton(TavloIcons::plus, Edge::trailing, stepBy(1)) | disabled(isDisable));
+    const MinusPlus row{
+        .centre = when(isLoading, ProgressLoader(TavloColor::white, 14), pillText(current.get(), lightMode)),
+        .onStep = step,
+        .label = pillIcon,
+        .place = pillPlace,
+        .spread = true,
+        .isDisabled = isDisable,
+    };
     return row
         | frame({.width = lightMode ? 90 : 130, .height = 40})
         | background(TavloColor::primaryText)
@@ -60,21 +64,21 @@ View TavloCounterView::body(Context& context) const {
 }
 
 View TavloGuestCounter::body() const {
-    const auto stepButton = [&](TavloIcons icon, std::int64_t step) {
-        const auto ask = [step, counter = *this] {
-            const auto next = counter.currentGuests + step;
-            if (!isAllowed(next, counter.minValue, counter.maxValue)) return;
-            if (counter.onCounterChanged) counter.onCounterChanged(next);
-        };
-        return Button(ask, tintedIcon(icon, buttonColor)) | disabled(isDisable);
+    const auto ask = [counter = *this](std::int64_t step) {
+        const auto next = counter.currentGuests + step;
+        if (!isAllowed(next, counter.minValue, counter.maxValue)) return;
+        if (counter.onCounterChanged) counter.onCounterChanged(next);
     };
     const auto ring = ProgressLoader(TavloColor::darkestGray, 10) | padding(Edge::horizontal, dimension().sPadding);
-    const auto row = HStack({.spacing = dimension().mlPadding},
-        stepButton(TavloIcons::minus, -1),
-        HStack({.spacing = dimension().sPadding},
+    const MinusPlus row{
+        .centre = HStack({.spacing = dimension().sPadding},
             when(isLoading, ring, guestsText(currentGuests)),
             tintedIcon(TavloIcons::user, TavloColor::darkestGray, 15)),
-        stepButton(TavloIcons::plus, 1));
+        .onStep = ask,
+        .label = [color = buttonColor](TavloIcons icon) { return tintedIcon(icon, color); },
+        .spacing = dimension().mlPadding,
+        .isDisabled = isDisable,
+    };
     return HStack(
         Spacer(),
         row

@@ -1,6 +1,7 @@
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
 
 #include "TavloUIiOSSDK/Kit/Internal/LoadingButton.h"
+#include "TavloUIiOSSDK/Kit/Internal/MinusPlus.h"
 #include "TavloUIiOSSDK/Kit/Internal/RoundedCorner.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Kit/ProductCapsules.h"
@@ -95,19 +96,18 @@ View TavloProductBase::ignoreOrAddProduct(bool lockButton, Action onIgnoreProduc
 }
 
 View TavloProductBase::ProductCounter::body() const {
-    const auto stepButton = [&](TavloIcons icon, std::int64_t step) {
-        const auto ask = [step, counter = *this] {
-            if (counter.updateQuantity) counter.updateQuantity(counter.productQuantity + step);
-        };
-        return Button(ask, tintedIcon(icon, TavloColor::standardDarkText)) | disabled(isLocked);
+    const auto ask = [counter = *this](std::int64_t step) {
+        if (counter.updateQuantity) counter.updateQuantity(counter.productQuantity + step);
     };
     const auto quantity = when(isLocked,
         ProgressLoader(TavloColor::standardDarkText, 10),
         Text(std::to_string(productQuantity)) | frame({.minWidth = 10}));
-    const auto row = HStack(
-        stepButton(TavloIcons::minus, -1),
-        quantity | foregroundColor(TavloColor::primary),
-        stepButton(TavloIcons::plus, 1));
+    const MinusPlus row{
+        .centre = quantity | foregroundColor(TavloColor::primary),
+        .onStep = ask,
+        .label = [](TavloIcons icon) { return tintedIcon(icon, TavloColor::standardDarkText); },
+        .isDisabled = isLocked,
+    };
     return row | padding(dimension().mPadding);
 }
 

@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/Catalog/CatalogPackageRow.h"
 
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/Kit/Kit.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "TavloiOSSDK/Catalog/CatalogRecipesListGridConfig.h"
 
-#include "Platform/Foundation/Screen.h"
+#include "TavloiOSSDK/Kit/Internal/WholeScreenWidth.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ CatalogRecipesListGridConfig::CatalogRecipesListGridConfig(std::int64_t numberOf
     , spacing(spacing)
     , recipeCardDimensions(recipeCardDimensions) {
     if (!recipeCardFillMaxWidth || numberOfColumns < 1) return;
-    const double column = std::trunc(Screen::main().size.width / double(numberOfColumns));
+    const double column = std::trunc(wholeScreenWidth() / double(numberOfColumns));
     const double width = column - std::trunc(2 * spacing.width);
     if (std::isfinite(width)) this->recipeCardDimensions.width = width;
 }

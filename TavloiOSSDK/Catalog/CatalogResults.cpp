@@ -1,9 +1,14 @@
 #include "TavloiOSSDK/Catalog/CatalogResults.h"
 
-#include "TavloiOSSDK/Catalog/Internal/CatalogChrome.h"
+#include "TavloiOSSDK/Catalog/Internal/CatalogModel.h"
 #include "TavloiOSSDK/Catalog/Internal/CatalogRecipesList.h"
+#include "TavloiOSSDK/Catalog/Internal/CatalogToolbar.h"
+#include "TavloiOSSDK/Catalog/Internal/CategoriesContent.h"
+#include "TavloiOSSDK/Catalog/Internal/DisposesUnless.h"
+#include "TavloiOSSDK/Catalog/Internal/FloatingMealsButton.h"
+#include "TavloiOSSDK/Catalog/Internal/HeaderDrivingScrollView.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 
 namespace tavlo {
 

@@ -4,15 +4,9 @@
 
 namespace tavlo {
 
-/// The kit's layout scale, in points. A host assigns the fields; a view sees the change when it is next built.
-class TAVLO_API Dimension {
-public:
-    /// The one instance. It can be neither copied nor assigned, so a change always reaches the views.
-    static Dimension& sharedInstance();
-
-    Dimension(const Dimension&) = delete;
-    Dimension& operator=(const Dimension&) = delete;
-
+/// The measures of the layout scale, in points, as a value: what a template keeps of the scale that was shared when it
+/// was made.
+struct TAVLO_API DimensionMeasures {
     double borderWidth = 1;
 
     double sPadding = 4;
@@ -32,6 +26,16 @@ public:
     double lCornerRadius = 12;
     double xlCornerRadius = 20;
     double buttonCornerRadius = 8;
+};
+
+/// The kit's layout scale. A host assigns the fields; a view sees the change when it is next built.
+class TAVLO_API Dimension : public DimensionMeasures {
+public:
+    /// The one instance. It can be neither copied nor assigned, so a change always reaches the views.
+    static Dimension& sharedInstance();
+
+    Dimension(const Dimension&) = delete;
+    Dimension& operator=(const Dimension&) = delete;
 
 private:
     Dimension() = default;

@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/MealPlanner/MealPlannerForm.h"
 
+#include "TavloiOSSDK/Kit/AlertBanner.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/MealPlanner/Internal/AlertBanner.h"
 #include "TavloiOSSDK/MealPlanner/Internal/CriteriaModel.h"
 
 namespace tavlo {

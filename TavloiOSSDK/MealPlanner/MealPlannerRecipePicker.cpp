@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/MealPlanner/MealPlannerRecipePicker.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerReplaceRecipeViewModel.h"
 #include "tavlocore/ViewModels/MealPlannerFormViewModel.h"
 

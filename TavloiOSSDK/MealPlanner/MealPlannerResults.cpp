@@ -1,8 +1,8 @@
 #include "TavloiOSSDK/MealPlanner/MealPlannerResults.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/MealPlanner/Internal/PlanEditor.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 
 namespace tavlo {
 namespace {

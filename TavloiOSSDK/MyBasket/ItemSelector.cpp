@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/MyBasket/ItemSelector.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/ItemSelectorVM.h"
 
 namespace tavlo {

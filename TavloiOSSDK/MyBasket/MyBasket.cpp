@@ -1,5 +1,6 @@
 #include "TavloiOSSDK/MyBasket/MyBasket.h"
 
+#include "TavloiOSSDK/Kit/Internal/LibraryMade.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
 #include "TavloiOSSDK/ViewModels/Internal/MyBasketVM.h"
@@ -38,8 +39,8 @@ View MyBasket::body(Context& context) const {
         titleContent(*this, myBasketVM->recipeCount.get()),
         myBasketParams->swapper.content({selection}),
         when(selection.get() == SelectedMyBasketPage::recipes,
-            MyMeals(myMealsParams, myMealsBaseViews, gridConfig, myMealsViewModel),
-            MyProducts(myProductsParams, myProductsBaseViews, myProductsViewModel)));
+            libraryMade<MyMeals>(myMealsParams, myMealsBaseViews, gridConfig, myMealsViewModel),
+            libraryMade<MyProducts>(myProductsParams, myProductsBaseViews, myProductsViewModel)));
     const auto page = overBackground(myBasketBaseViews.background,
         successContent | padding(Edge::bottom, footerHeight),
         footer(*this, myBasketVM));

@@ -10,13 +10,12 @@ class TAVLO_API MyMealRecipe {
 public:
     View body(Context& context) const;
 
-private:
-    friend class MyMeals;
-
+protected:
     MyMealRecipe(TypeSafeMyMealRecipeCard recipeCard, TypeSafeRecipeCardLoading recipeCardLoading,
         Ref<TavlocoreRecipe> recipe, Size recipeCardDimensions,
         std::function<void(const std::string& recipeId)> onShowRecipeDetails);
 
+private:
     TypeSafeMyMealRecipeCard recipeCard_;
     TypeSafeRecipeCardLoading recipeCardLoading_;
     Ref<TavlocoreRecipe> recipe_;

@@ -1,9 +1,10 @@
 #include "TavloiOSSDK/MyBasket/MyMeals.h"
 
+#include "TavloiOSSDK/Kit/Internal/LibraryMade.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
 #include "TavloiOSSDK/MyBasket/MyMealRecipe.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MyMealVM.h"
 
 namespace tavlo {
@@ -33,8 +34,8 @@ View MyMeals::body(Context& context) const {
 
 View MyMeals::successContent(const List<TavlocoreRecipe>& recipes) const {
     const auto row = [params = params_, grid = gridConfig_](const Ref<TavlocoreRecipe>& recipe) {
-        const MyMealRecipe meal(params->recipeCard, params->recipeCardLoading, recipe, grid.recipeCardDimensions,
-            params->actions.onShowRecipeDetails);
+        const auto meal = libraryMade<MyMealRecipe>(params->recipeCard, params->recipeCardLoading, recipe,
+            grid.recipeCardDimensions, params->actions.onShowRecipeDetails);
         return meal | gridInsets(grid.spacing);
     };
     return ScrollView(

@@ -36,12 +36,11 @@ public:
 
     View body(Context& context) const;
 
-private:
-    friend struct MyBasket;
-
+protected:
     MyMeals(Shared<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
         CatalogRecipesListGridConfig gridConfig, std::shared_ptr<MyMealVM> myMealsViewModel);
 
+private:
     View successContent(const List<TavlocoreRecipe>& recipes) const;
 
     Shared<const MyMealsParametersProtocol> params_;

@@ -1,5 +1,6 @@
 #include "TavloiOSSDK/MyBasket/MyProducts.h"
 
+#include "TavloiOSSDK/Kit/Internal/LibraryMade.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
 #include "TavloiOSSDK/MyBasket/Internal/ListHeading.h"
 #include "TavloiOSSDK/MyBasket/MyProductsProductCard.h"
@@ -36,7 +37,7 @@ View MyProducts::body(Context& context) const {
 View MyProducts::successContent(const View& callToAction, const View& empty) const {
     const auto entries = withoutNulls(myProductsViewModel_->entries.get());
     const auto row = [params = params_](const std::shared_ptr<TavlocoreBasketEntryViewModel>& entry) {
-        return MyProductsProductCard(params->productCard, params->loadingProduct, entry);
+        return libraryMade<MyProductsProductCard>(params->productCard, params->loadingProduct, entry);
     };
     return ScrollView(
         callToAction,

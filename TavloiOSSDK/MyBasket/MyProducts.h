@@ -33,12 +33,11 @@ public:
 
     View body(Context& context) const;
 
-private:
-    friend struct MyBasket;
-
+protected:
     MyProducts(Shared<const MyProductsParametersProtocol> params, BaseViewsProtocol baseViews,
         std::shared_ptr<MyProductsVM> myProductsViewModel);
 
+private:
     View successContent(const View& callToAction, const View& empty) const;
 
     Shared<const MyProductsParametersProtocol> params_;

@@ -11,12 +11,11 @@ class TAVLO_API MyProductsProductCard {
 public:
     View body(Context& context) const;
 
-private:
-    friend class MyProducts;
-
+protected:
     MyProductsProductCard(TypeSafeMyProductsProductCard productCard, TypeSafeLoading loadingProduct,
         std::shared_ptr<TavlocoreBasketEntryViewModel> basketEntryViewModel);
 
+private:
     TypeSafeMyProductsProductCard productCard_;
     TypeSafeLoading loadingProduct_;
     std::shared_ptr<TavlocoreBasketEntryViewModel> basketEntryViewModel_;

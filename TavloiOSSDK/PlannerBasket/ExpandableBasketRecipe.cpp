@@ -1,10 +1,10 @@
 #include "TavloiOSSDK/PlannerBasket/ExpandableBasketRecipe.h"
 
+#include "TavloiOSSDK/Kit/Internal/NotInBasketTitle.h"
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/PlannerBasket/Internal/BasketProduct.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerBasketPreviewRecipeRowVM.h"
 
 namespace tavlo {

@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/PlannerBasket/MealPlannerBasket.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/MealPlannerBasketPreviewVM.h"
 
 namespace tavlo {

@@ -8,40 +8,44 @@ namespace tavlo {
 namespace {
 
 using CoreModel = TavlocoreSingletonPreferencesViewModel;
+using Model = std::shared_ptr<PreferencesVM>;
 
-CoreModel& core() {
-    return *PreferencesVM::shared()->preferencesViewModelInstance;
+auto changesGuests(const Model& model) {
+    return [core = model->preferencesViewModelInstance](std::int64_t guests) {
+        core->changeGlobalGuestNumberOfGuest(saturated(guests));
+    };
 }
 
-void changeGuests(std::int64_t guests) {
-    core().changeGlobalGuestNumberOfGuest(saturated(guests));
+auto togglesPreference(const Model& model) {
+    return [core = model->preferencesViewModelInstance](const std::string& tagId) {
+        core->togglePreferenceTagIdToToggle(tagId);
+    };
 }
 
-void togglePreference(const std::string& tagId) {
-    core().togglePreferenceTagIdToToggle(tagId);
-}
-
-Action callThenClose(void (CoreModel::*command)(), const Shared<const PreferencesParametersProtocol>& params) {
-    return [command, params] {
-        (core().*command)();
+Action callThenClose(
+    const Model& model, void (CoreModel::*command)(), const Shared<const PreferencesParametersProtocol>& params) {
+    return [core = model->preferencesViewModelInstance, command, params] {
+        ((*core).*command)();
         callIfSet(params->actions.onClosed);
     };
 }
 
 struct Sections {
     Shared<const PreferencesParametersProtocol> params;
+    Model preferencesViewModel;
     GeometryProxy geometry;
 
     View body(Context& context) const {
         const auto dietExpanded = context.state(true);
         const auto ingredientExpanded = context.state(true);
         const auto equipmentExpanded = context.state(true);
-        const auto model = context.observe(PreferencesVM::shared());
+        const auto model = context.observe(preferencesViewModel);
+        const auto togglePreference = togglesPreference(preferencesViewModel);
 
         const auto sections = VStack({.alignment = leading},
             params->guestSection.content({
                 .guests = binding(model, &PreferencesVM::guests),
-                .onGuestChanged = changeGuests,
+                .onGuestChanged = changesGuests(preferencesViewModel),
             }),
             params->dietSection.content({
                 .dietsTag = withoutNulls(model->diets),
@@ -66,25 +70,32 @@ struct Sections {
     }
 };
 
-View successContent(const Shared<const PreferencesParametersProtocol>& params, const PreferencesVM& model) {
+View successContent(const Shared<const PreferencesParametersProtocol>& params, const Model& model) {
+    const auto sections = [params, model](const GeometryProxy& geometry) {
+        return ScrollView(Sections{params, model, geometry});
+    };
     return VStack({.spacing = 0},
-        GeometryReader([params](const GeometryProxy& geometry) { return ScrollView(Sections{params, geometry}); }),
+        GeometryReader(sections),
         params->footer.content({
-            .recipesFound = fieldOf(model.state.get(), &TavlocorePreferencesContractState::recipesFound),
-            .onApplied = callThenClose(&CoreModel::applyPreferences, params),
-            .onClosed = callThenClose(&CoreModel::clearPreferences, params),
+            .recipesFound = fieldOf(model->state.get(), &TavlocorePreferencesContractState::recipesFound),
+            .onApplied = callThenClose(model, &CoreModel::applyPreferences, params),
+            .onClosed = callThenClose(model, &CoreModel::clearPreferences, params),
         }));
 }
 
 } // namespace
 
+std::shared_ptr<PreferencesVM> sharedPreferencesModel() {
+    return PreferencesVM::shared();
+}
+
 View Preferences::body(Context& context) const {
-    const auto model = context.observe(PreferencesVM::shared());
+    const auto model = context.observe(preferencesViewModel);
     const UIStateWrapperView content{
         .uiState = fieldOf(model->state.get(), &TavlocorePreferencesContractState::basicState),
         .loadingView = baseViews.loading.content({}) | fullSize(),
         .emptyView = baseViews.empty.content({}) | fullSize(),
-        .successView = successContent(params, *model),
+        .successView = successContent(params, preferencesViewModel),
     };
     return overBackground(baseViews.background, content | fullSize());
 }

@@ -5,6 +5,11 @@
 
 namespace tavlo {
 
+class PreferencesVM;
+
+/// The one model of the shopper's preferences, made on first use, which the catalog's toolbars read as well.
+TAVLO_API std::shared_ptr<PreferencesVM> sharedPreferencesModel();
+
 struct PreferencesActions {
     /// After the preferences have been applied or cleared.
     Callback<void()> onClosed{};
@@ -28,6 +33,8 @@ struct PreferencesParametersProtocol : PreferencesSlots {
 struct TAVLO_API Preferences {
     Shared<const PreferencesParametersProtocol> params;
     BaseViewsProtocol baseViews;
+    /// Not null. The page observes it and sends it every command, but neither starts nor stops it.
+    std::shared_ptr<PreferencesVM> preferencesViewModel = sharedPreferencesModel();
 
     View body(Context& context) const;
 };

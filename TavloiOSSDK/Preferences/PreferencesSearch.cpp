@@ -1,14 +1,16 @@
 #include "TavloiOSSDK/Preferences/PreferencesSearch.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
+#include "TavloiOSSDK/Preferences/Preferences.h"
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesSearchVM.h"
 #include "TavloiOSSDK/ViewModels/Internal/PreferencesVM.h"
 
 namespace tavlo {
 namespace {
 
-void addIngredientTag(const Ref<TavlocoreTag>& tag, const PreferencesSearchActions& actions) {
-    PreferencesVM::shared()->preferencesViewModelInstance->addIngredientPreferenceTag(tag);
+void addIngredientTag(
+    const PreferencesVM& preferences, const Ref<TavlocoreTag>& tag, const PreferencesSearchActions& actions) {
+    preferences.preferencesViewModelInstance->addIngredientPreferenceTag(tag);
     callIfSet(actions.onClosed);
 }
 
@@ -18,7 +20,8 @@ PreferencesSearch::PreferencesSearch(
     Shared<const PreferencesSearchProtocol> params, BaseViewsProtocol baseViews)
     : params_(std::move(params))
     , baseViews_(std::move(baseViews))
-    , preferencesSearchVM_(std::make_shared<PreferencesSearchVM>()) {}
+    , preferencesSearchVM_(std::make_shared<PreferencesSearchVM>())
+    , preferencesVM_(sharedPreferencesModel()) {}
 
 View PreferencesSearch::body(Context& context) const {
     const auto searchString = context.state(std::string());
@@ -39,11 +42,12 @@ View PreferencesSearch::body(Context& context) const {
 }
 
 View PreferencesSearch::suggestions(const Binding<bool>& buttonPressed) const {
-    const auto row = [params = params_, buttonPressed, isPressed = buttonPressed.get()](const Ref<TavlocoreTag>& tag) {
+    const auto row = [params = params_, preferences = preferencesVM_, buttonPressed, isPressed = buttonPressed.get()](
+                         const Ref<TavlocoreTag>& tag) {
         if (!tag->attributes) return EmptyView();
-        const auto add = [params, buttonPressed, tag] {
+        const auto add = [params, preferences, buttonPressed, tag] {
             buttonPressed.set(true);
-            addIngredientTag(tag, params->actions);
+            addIngredientTag(*preferences, tag, params->actions);
         };
         return params->tagButton.content({
             .buttonText = tag->attributes->name,

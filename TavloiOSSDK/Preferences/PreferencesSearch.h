@@ -5,6 +5,7 @@
 namespace tavlo {
 
 class PreferencesSearchVM;
+class PreferencesVM;
 
 struct PreferencesSearchActions {
     /// After an ingredient has been added.
@@ -35,6 +36,8 @@ private:
     Shared<const PreferencesSearchProtocol> params_;
     BaseViewsProtocol baseViews_;
     std::shared_ptr<PreferencesSearchVM> preferencesSearchVM_;
+    /// The shared one, to which the chosen ingredient goes.
+    std::shared_ptr<PreferencesVM> preferencesVM_;
 };
 
 } // namespace tavlo

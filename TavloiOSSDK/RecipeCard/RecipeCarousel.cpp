@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/RecipeCard/RecipeCarousel.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 #include "TavloiOSSDK/ViewModels/Internal/RecipeCarouselVM.h"
 #include "tavlocore/Saturated.h"
 
@@ -46,10 +46,10 @@ Action RecipeCarousel::askAndStart() const {
 }
 
 View RecipeCarousel::grid() const {
-    const auto size = gridConfig_.recipeCardDimensions_;
-    const auto cards = LazyHGrid({.rows = gridConfig_.numberOfRows_, .rowHeight = size.height, .spacing = 0},
-        recipeCards(recipeCarouselVM_->suggestions.get(), *params_, size, gridInsets(gridConfig_.spacing_)));
-    return ScrollView({.axes = Axes::horizontal, .showsIndicators = gridConfig_.showsIndicators_}, cards);
+    const auto size = gridConfig_.recipeCardDimensions;
+    const auto cards = LazyHGrid({.rows = gridConfig_.numberOfRows, .rowHeight = size.height, .spacing = 0},
+        recipeCards(recipeCarouselVM_->suggestions.get(), *params_, size, gridInsets(gridConfig_.spacing)));
+    return ScrollView({.axes = Axes::horizontal, .showsIndicators = gridConfig_.showsIndicators}, cards);
 }
 
 } // namespace tavlo

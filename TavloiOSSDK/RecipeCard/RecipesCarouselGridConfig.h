@@ -8,21 +8,20 @@
 
 namespace tavlo {
 
-class TAVLO_API RecipesCarouselGridConfig {
-public:
-    /// `spacing` insets every card: its width on the left and the right, its height above and below.
-    /// With `recipeCardFillMaxWidth`, a card is as wide as the screen is now, less one `spacing.width`.
-    /// A grid with fewer than one row shows no card, and keeps the given width.
+/// How the carousel lays out its recipe cards.
+struct TAVLO_API RecipesCarouselGridConfig {
+    /// Below 1 a grid shows no card.
+    std::int64_t numberOfRows{};
+    /// The insets of every card: `width` on its left and on its right, `height` above and below it.
+    Size spacing{};
+    /// Its height is also the height of each row.
+    Size recipeCardDimensions{};
+    bool showsIndicators = false;
+
+    /// With `recipeCardFillMaxWidth`, a card is as wide as the screen is now, less one `spacing.width`, in whole
+    /// points, and never less than nothing. A grid with fewer than one row keeps the given width.
     RecipesCarouselGridConfig(std::int64_t numberOfRows, Size spacing, Size recipeCardDimensions,
         bool recipeCardFillMaxWidth, bool showsIndicators);
-
-private:
-    friend class RecipeCarousel;
-
-    std::int64_t numberOfRows_;
-    Size spacing_;
-    Size recipeCardDimensions_;
-    bool showsIndicators_;
 };
 
 } // namespace tavlo

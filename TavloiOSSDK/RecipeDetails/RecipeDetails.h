@@ -51,12 +51,6 @@ struct RecipeDetails {
     bool isForMealPlanner = false;
 
     TAVLO_API View body(Context& context) const;
-
-    // The page's own views, which the library keeps to itself.
-    struct SuccessView;
-    struct SelectedControl;
-    struct IngredientsContent;
-    struct StepsContent;
 };
 
 } // namespace tavlo

@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/BasketEntryInRecipeVM.h"
 
 namespace tavlo {
@@ -31,25 +31,30 @@ bool hasProduct(const Ref<TavlocoreBasketEntry>& entry) {
     return entry && entry->selectedItem && entry->selectedItem->attributes;
 }
 
-} // namespace
+/// What a row draws with.
+struct Row {
+    const RecipeDetailsProductProtocol& params;
+    const Entry& entry;
+    const Binding<std::int64_t>& guestCount;
+    std::int64_t defaultRecipeGuest;
 
-RecipeDetailsProduct::RecipeDetailsProduct(Shared<const RecipeDetailsProductProtocol> params, Entry entry,
-    Binding<std::int64_t> guestCount, std::int64_t defaultRecipeGuest)
-    : params_(std::move(params))
-    , entry_(std::move(entry))
-    , guestCount_(std::move(guestCount))
-    , defaultRecipeGuest_(defaultRecipeGuest) {}
+    RecipeProductData productData(const BasketEntryInRecipeVM& productVM) const;
+    View unaddedProduct(const BasketEntryInRecipeVM& productVM) const;
+    View addedProduct(const BasketEntryInRecipeVM& productVM, Binding<bool> isPressed) const;
+    View ignoredProduct(const Ref<TavlocoreIngredient>& ingredient) const;
+};
 
-RecipeProductData RecipeDetailsProduct::productData(const BasketEntryInRecipeVM& productVM) const {
-    const auto& entry = *productVM.entry.get();
-    const auto& item = *entry.selectedItem;
+RecipeProductData Row::productData(const BasketEntryInRecipeVM& productVM) const {
+    const auto& basketEntry = *productVM.entry.get();
+    const auto& item = *basketEntry.selectedItem;
     const auto& ingredient = productVM.ingredient.get();
     const auto amount = attributesOf(ingredient);
-    const auto quantity = scaledQuantity(amount.quantity.value_or(""), guestCount_.get(), defaultRecipeGuest_);
-    const auto recipeCount = entry.attributes && entry.attributes->recipeIds ? entry.attributes->recipeIds->size() : 0;
+    const auto quantity = scaledQuantity(amount.quantity.value_or(""), guestCount.get(), defaultRecipeGuest);
+    const auto& attributes = basketEntry.attributes;
+    const auto recipeCount = attributes && attributes->recipeIds ? attributes->recipeIds->size() : 0;
     return {
-        .unitPrice = entry.unitPrice,
-        .formattedProductPrice = currencyFormatted(entry.unitPrice),
+        .unitPrice = basketEntry.unitPrice,
+        .formattedProductPrice = currencyFormatted(basketEntry.unitPrice),
         .name = item.attributes->name,
         .capacity = item.capacityCombined,
         .pictureURL = item.attributes->image.value_or(""),
@@ -60,59 +65,69 @@ RecipeProductData RecipeDetailsProduct::productData(const BasketEntryInRecipeVM&
         .ingredientQuantity = quantity,
         .ingredientUnit = amount.unit,
         .numberOfOtherRecipesSharingThisIngredient = std::int64_t(recipeCount),
-        .guestsCount = guestCount_,
-        .defaultRecipeGuest = defaultRecipeGuest_,
-        .isSponsored = entry_->isSponsored(),
+        .guestsCount = guestCount,
+        .defaultRecipeGuest = defaultRecipeGuest,
+        .isSponsored = entry->isSponsored(),
         .ean = item.attributes->ean,
     };
 }
 
-View RecipeDetailsProduct::unaddedProduct(const BasketEntryInRecipeVM& productVM) const {
+View Row::unaddedProduct(const BasketEntryInRecipeVM& productVM) const {
     const auto status = fieldOf(productVM.state.get(), &TavlocoreBasketEntryContractState::status);
-    return params_->unaddedProduct.content({
+    return params.unaddedProduct.content({
         .data = productData(productVM),
         .productStatus = status.value_or(TavlocoreComponentUiState::idle),
-        .onAddProduct = adds(entry_),
-        .onIgnoreProduct = ignores(entry_),
-        .onChooseProduct = replaces(entry_),
+        .onAddProduct = adds(entry),
+        .onIgnoreProduct = ignores(entry),
+        .onChooseProduct = replaces(entry),
     });
 }
 
-View RecipeDetailsProduct::addedProduct(const BasketEntryInRecipeVM& productVM, Binding<bool> isPressed) const {
-    return params_->addedProduct.content({
+View Row::addedProduct(const BasketEntryInRecipeVM& productVM, Binding<bool> isPressed) const {
+    return params.addedProduct.content({
         .data = productData(productVM),
-        .updatingQuantity = entry_->currentState().status == TavlocoreComponentUiState::locked,
+        .updatingQuantity = entry->currentState().status == TavlocoreComponentUiState::locked,
         .productQuantityPressed = std::move(isPressed),
-        .onDeleteProduct = ignores(entry_),
-        .onChangeProduct = replaces(entry_),
-        .updateProductQuantity = updatesQuantity(entry_),
+        .onDeleteProduct = ignores(entry),
+        .onChangeProduct = replaces(entry),
+        .updateProductQuantity = updatesQuantity(entry),
     });
 }
 
-View RecipeDetailsProduct::ignoredProduct(const Ref<TavlocoreIngredient>& ingredient) const {
+View Row::ignoredProduct(const Ref<TavlocoreIngredient>& ingredient) const {
     const auto amount = attributesOf(ingredient);
-    return params_->ignoredProduct.content({
+    return params.ignoredProduct.content({
         .ingredientName = ingredient->name,
         .ingredientQuantity = amount.quantity,
         .ingredientUnit = amount.unit,
-        .guestsCount = guestCount_.get(),
-        .defaultRecipeGuest = defaultRecipeGuest_,
-        .onChooseProduct = replaces(entry_),
+        .guestsCount = guestCount.get(),
+        .defaultRecipeGuest = defaultRecipeGuest,
+        .onChooseProduct = replaces(entry),
     });
 }
+
+} // namespace
+
+RecipeDetailsProduct::RecipeDetailsProduct(Shared<const RecipeDetailsProductProtocol> params, Entry entry,
+    Binding<std::int64_t> guestCount, std::int64_t defaultRecipeGuest)
+    : params_(std::move(params))
+    , entry_(std::move(entry))
+    , guestCount_(std::move(guestCount))
+    , defaultRecipeGuest_(defaultRecipeGuest) {}
 
 View RecipeDetailsProduct::body(Context& context) const {
     const auto productVM = context.stateObject<BasketEntryInRecipeVM>(entry_);
     const auto productQuantityPressed = context.state(false);
+    const Row row{*params_, entry_, guestCount_, defaultRecipeGuest_};
 
     const auto loading = [&] { return params_->loadingProduct.content({}); };
     const auto product = [&] {
         if (!hasProduct(productVM->entry.get())) return EmptyView();
         const auto& status = productVM->entry.get()->status;
-        if (status == "initial") return unaddedProduct(*productVM) | id("unadded");
-        if (status == "active") return addedProduct(*productVM, productQuantityPressed) | id("added");
+        if (status == "initial") return row.unaddedProduct(*productVM) | id("unadded");
+        if (status == "active") return row.addedProduct(*productVM, productQuantityPressed) | id("added");
         if (status == "ignored" || status == "deleted") {
-            return ignoredProduct(productVM->ingredient.get()) | id("ignored");
+            return row.ignoredProduct(productVM->ingredient.get()) | id("ignored");
         }
         return loading() | id("loading");
     };

@@ -19,6 +19,16 @@ protected:
         subscriptions_.push_back(TavlocoreViewModel::collectFlow(flow, std::move(apply)));
     }
 
+    /// Hands each value of `flow` to `receive`, a member function of the model: `mirror<Model>(flow, &Model::receive)`.
+    /// The subscription ends with the model, so the model is never reached after it.
+    template <class Model, class T>
+    void mirror(const Flow<T>& flow, void (Model::*receive)(const std::optional<T>&)) {
+        static_assert(std::derived_from<Model, BridgeModel>);
+        mirror(flow, [model = static_cast<Model*>(this), receive](const std::optional<T>& value) {
+            (model->*receive)(value);
+        });
+    }
+
     /// Writes each value of `flow` to `field`, and `fallback` for an absent one.
     template <class T, class Field>
     void mirror(const Flow<T>& flow, Published<Field>& field, std::type_identity_t<Field> fallback = {}) {

@@ -1,13 +1,14 @@
 #include "TavloUIiOSSDK/Kit/Internal/Steppers.h"
 
 #include "Platform/Views/Menu.h"
+#include "TavloUIiOSSDK/Kit/Internal/MinusPlus.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
 
 namespace tavlo::ui {
 namespace {
 
-View stepButton(TavloIcons icon, Action step) {
-    return Button(std::move(step), tintedIcon(icon, TavloColor::primary, dimension().lButtonHeight));
+View stepIcon(TavloIcons icon) {
+    return tintedIcon(icon, TavloColor::primary, dimension().lButtonHeight);
 }
 
 View menuLabel(const Image& icon, std::int64_t value) {
@@ -32,18 +33,16 @@ View MandatoryTextField::body() const {
 }
 
 View TavloStepper::body() const {
-    const auto lower = [value = value, minValue = minValue] {
-        if (value.get() > minValue) value.set(value.get() - 1);
+    // The bounds hold the value that is left, not the one that is reached.
+    const auto step = [value = value, minValue = minValue, maxValue = maxValue](std::int64_t step) {
+        if (step < 0 ? value.get() > minValue : value.get() < maxValue) value.set(value.get() + step);
     };
-    const auto raise = [value = value, maxValue = maxValue] {
-        if (value.get() < maxValue) value.set(value.get() + 1);
+    const MinusPlus row{
+        .centre = LocalizedText("%lld", {value.get()}) | lirpFontStyle(fonts().bodyBigBoldStyle),
+        .onStep = step,
+        .label = stepIcon,
+        .spread = true,
     };
-    const auto row = HStack(
-        stepButton(TavloIcons::minus, lower),
-        Spacer(),
-        LocalizedText("%lld", {value.get()}) | lirpFontStyle(fonts().bodyBigBoldStyle),
-        Spacer(),
-        stepButton(TavloIcons::plus, raise));
     return VStack({.spacing = dimension().sPadding},
         ifPresent(caption, [](const std::string& text) { return MandatoryTextField{text}; }),
         row | padding(dimension().mPadding) | roundedOutline(TavloColor::primary, dimension().sCornerRadius));

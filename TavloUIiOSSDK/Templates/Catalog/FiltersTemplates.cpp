@@ -1,9 +1,9 @@
 #include "TavloUIiOSSDK/Templates/Catalog/FiltersTemplates.h"
 
 #include "TavloUIiOSSDK/Kit/Internal/ApplyOrClearCTA.h"
+#include "TavloUIiOSSDK/Kit/Internal/RadioOrCheckButton.h"
 #include "TavloUIiOSSDK/Kit/Internal/ToggleTitle.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/Catalog/Internal/RadioOrCheckButton.h"
 
 namespace tavlo::ui {
 

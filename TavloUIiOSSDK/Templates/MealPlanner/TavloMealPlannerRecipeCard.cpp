@@ -1,8 +1,8 @@
 #include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerRecipeCard.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Kit/Internal/TrashIcon.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/RecipeFacts.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 

@@ -2,9 +2,9 @@
 
 #include "TavloUIiOSSDK/Kit/Counters.h"
 #include "TavloUIiOSSDK/Kit/Internal/ApplyOrClearCTA.h"
+#include "TavloUIiOSSDK/Kit/Internal/RadioOrCheckButton.h"
 #include "TavloUIiOSSDK/Kit/Internal/ToggleTitle.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/Catalog/Internal/RadioOrCheckButton.h"
 #include "TavloUIiOSSDK/Templates/Preferences/Internal/CheckableTags.h"
 #include "TavloUIiOSSDK/Templates/Preferences/PreferenceChips.h"
 

@@ -1,7 +1,7 @@
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloRecipeCard.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/PriceViews.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/RecipeFacts.h"
 #include "TavloUIiOSSDK/Templates/RecipeCard/TavloAddAllToBasketCTA.h"

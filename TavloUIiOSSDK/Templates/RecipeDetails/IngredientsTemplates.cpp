@@ -1,7 +1,7 @@
 #include "TavloUIiOSSDK/Templates/RecipeDetails/IngredientsTemplates.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 
 namespace tavlo::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Templates/RecipeDetails/Internal/LeftOutIngredient.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 
 namespace tavlo::ui {
 namespace {

@@ -3,16 +3,16 @@
 #include "TavloUIiOSSDK/Kit/Kit.h"
 #include "TavloUIiOSSDK/Kit/TavloProductBase.h"
 #include "TavloUIiOSSDK/Templates/RecipeDetails/Internal/LeftOutIngredient.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 
 namespace tavlo::ui {
 namespace {
 
-View card(TavloColor borderColor, View content) {
+View card(const DimensionMeasures& dim, TavloColor borderColor, View content) {
     return std::move(content)
         | frame({.height = tavloProductHeight})
-        | roundedOutline(borderColor, dimension().mCornerRadius)
-        | padding(Edge::horizontal, dimension().mPadding);
+        | roundedOutline(borderColor, dim.mCornerRadius)
+        | padding(Edge::horizontal, dim.mPadding);
 }
 
 View headerBand(const RecipeProductData& data, bool isInBasket) {
@@ -27,15 +27,15 @@ View productLine(const RecipeProductData& data, const Action& onReplace) {
             data.brand, data.name, data.capacity, data.isSponsored, onReplace));
 }
 
-View priceLine(const RecipeProductData& data, View controls) {
+View priceLine(const DimensionMeasures& dim, const RecipeProductData& data, View controls) {
     const auto price = TavloProductBase::productPrice(data.formattedProductPrice);
     return HStack({.spacing = dimension().lPadding}, price, Spacer(), std::move(controls))
-        | padding(Edge::horizontal, dimension().mlPadding);
+        | padding(Edge::horizontal, dim.mlPadding);
 }
 
-View placeholderBar(double width) {
+View placeholderBar(const DimensionMeasures& dim, double width) {
     constexpr double linePlaceholderHeight = 13;
-    return RoundedRectangle(dimension().lCornerRadius).fill(tavloColor(TavloColor::lightBackground))
+    return RoundedRectangle(dim.lCornerRadius).fill(tavloColor(TavloColor::lightBackground))
         | frame({.width = width, .height = linePlaceholderHeight});
 }
 
@@ -51,23 +51,24 @@ View TavloRecipeDetailsAddedProductView::content(const RecipeDetailsAddedProduct
     const auto lines = VStack(
         headerBand(data, /*isInBasket=*/true),
         productLine(data, params.onChangeProduct),
-        priceLine(data, counter),
+        priceLine(dim, data, counter),
         Spacer(0), // The line of shared recipes needs all the height that is left.
         TavloProductBase::showNumberOfSharedRecipes(data.numberOfOtherRecipesSharingThisIngredient));
-    return card(TavloColor::primary, lines);
+    return card(dim, TavloColor::primary, lines);
 }
 
 View TavloRecipeDetailsUnaddedProductView::content(const RecipeDetailsUnaddedProductParameters& params) const {
     using enum TavlocoreComponentUiState;
     const auto& data = params.data;
     const bool isLocked = params.productStatus == locked || params.productStatus == loading;
+    const auto buttons = TavloProductBase::ignoreOrAddProduct(isLocked, params.onIgnoreProduct, params.onAddProduct);
     const auto lines = VStack(
         headerBand(data, /*isInBasket=*/false),
         productLine(data, params.onChooseProduct),
         Spacer(),
-        priceLine(data, TavloProductBase::ignoreOrAddProduct(isLocked, params.onIgnoreProduct, params.onAddProduct)),
+        priceLine(dim, data, buttons),
         Spacer());
-    return card(TavloColor::lightBackground, lines);
+    return card(dim, TavloColor::lightBackground, lines);
 }
 
 View TavloRecipeDetailsIgnoredProductView::content(const RecipeDetailsIgnoredProductParameters& params) const {
@@ -92,7 +93,8 @@ View TavloRecipeDetailsIgnoredProductView::ignoreOrAddProduct(Action onChoosePro
 }
 
 View TavloRecipeDetailsLoadingProductView::content(const BaseLoadingParameters& /*params*/) const {
-    return card(TavloColor::lightBackground, VStack(placeholderBar(140), placeholderBar(160)) | fullWidth());
+    const auto bars = VStack(placeholderBar(dim, 140), placeholderBar(dim, 160));
+    return card(dim, TavloColor::lightBackground, bars | fullWidth());
 }
 
 } // namespace tavlo::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavloiOSSDK/Kit/Dimension.h"
 #include "TavloiOSSDK/RecipeDetails/ProductSlots.h"
 
 namespace tavlo::ui {
@@ -9,11 +10,17 @@ inline constexpr double tavloProductHeight = 230;
 
 /// A product in the basket, with a counter of its packs.
 struct TAVLO_API TavloRecipeDetailsAddedProductView {
+    /// The scale of its card's corners, insets and bars, as it was when the template was made.
+    DimensionMeasures dim = dimension();
+
     View content(const RecipeDetailsAddedProductParameters& params) const;
 };
 
 /// A proposed product, with buttons to ignore it and to add it.
 struct TAVLO_API TavloRecipeDetailsUnaddedProductView {
+    /// The scale of its card's corners, insets and bars, as it was when the template was made.
+    DimensionMeasures dim = dimension();
+
     View content(const RecipeDetailsUnaddedProductParameters& params) const;
 };
 
@@ -31,6 +38,9 @@ struct TAVLO_API TavloRecipeDetailsIgnoredProductView {
 
 /// An empty card with two still bars.
 struct TAVLO_API TavloRecipeDetailsLoadingProductView {
+    /// The scale of its card's corners, insets and bars, as it was when the template was made.
+    DimensionMeasures dim = dimension();
+
     View content(const BaseLoadingParameters& params) const;
 };
 

@@ -1,7 +1,7 @@
 #include "TavloUIiOSSDK/Templates/RecipeDetails/TavloRecipeDetailsHeaderView.h"
 
+#include "TavloUIiOSSDK/Kit/Internal/HeartButton.h"
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloUIiOSSDK/Templates/RecipeCard/Internal/HeartButton.h"
 
 namespace tavlo::ui {
 namespace {

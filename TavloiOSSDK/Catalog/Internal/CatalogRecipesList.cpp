@@ -1,7 +1,7 @@
 #include "TavloiOSSDK/Catalog/Internal/CatalogRecipesList.h"
 
 #include "TavloiOSSDK/Kit/Internal/Page.h"
-#include "TavloiOSSDK/RecipeCard/Internal/RecipeCards.h"
+#include "TavloiOSSDK/Kit/Internal/RecipeCards.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsFooter.h"
 
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/PriceVM.h"
 #include "TavloiOSSDK/ViewModels/Internal/RecipeDetailsFooterVM.h"
 

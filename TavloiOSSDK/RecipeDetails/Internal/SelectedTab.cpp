@@ -1,9 +1,10 @@
 #include "TavloiOSSDK/RecipeDetails/Internal/SelectedTab.h"
 
+#include "TavloiOSSDK/Kit/Internal/LibraryMade.h"
+#include "TavloiOSSDK/Kit/Internal/NotInBasketTitle.h"
 #include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/Kit/Kit.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/TabContents.h"
 #include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
@@ -60,7 +61,7 @@ View SelectedTab::productRows() const {
     const auto guestCount = binding(page.viewModel, &DynamicRecipeDetailsVM::guest);
     const auto recipeGuests = recipeGuestsOf(page.viewModel->recipe.get());
     const auto row = [params = page.productParams, guestCount, recipeGuests](const auto& entry) {
-        return RecipeDetailsProduct(params, entry, guestCount, recipeGuests);
+        return libraryMade<RecipeDetailsProduct>(params, entry, guestCount, recipeGuests);
     };
     auto entries = withoutNulls(page.viewModel->canBeAddedProducts.get());
     if (entries.empty()) return EmptyView();
@@ -71,7 +72,7 @@ View SelectedTab::cookingTab() const {
     const auto& recipe = page.viewModel->recipe.get();
     if (!recipe) return EmptyView();
     const auto ingredientsContent = [&](const List<TavlocoreIngredient>& ingredients) {
-        return RecipeDetails::IngredientsContent{
+        return IngredientsContent{
             .ingredients = ingredients,
             .params = page.params,
             .numberOfGuests = recipeGuestsOf(recipe),
@@ -80,7 +81,7 @@ View SelectedTab::cookingTab() const {
     };
     return Group(
         ifPresent(shownIngredients(recipe), ingredientsContent),
-        RecipeDetails::StepsContent{withoutNulls(recipe->sortedStep), page.params});
+        StepsContent{withoutNulls(recipe->sortedStep), page.params});
 }
 
 } // namespace tavlo

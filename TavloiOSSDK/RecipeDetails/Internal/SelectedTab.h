@@ -6,7 +6,7 @@ namespace tavlo {
 
 /// The products to buy, or the ingredients and the steps. A tab starts afresh each time it is selected.
 struct SelectedTab {
-    RecipeDetails::SuccessView page;
+    SuccessView page;
     Binding<SelectedControlPage> selection;
 
     View body(Context& context) const;

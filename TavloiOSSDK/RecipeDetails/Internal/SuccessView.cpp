@@ -2,8 +2,8 @@
 
 #include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
 #include "TavloiOSSDK/Kit/Kit.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/HeaderTags.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/RecipeDetailsFooter.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/SelectedTab.h"
 #include "TavloiOSSDK/RecipeDetails/Internal/TabContents.h"
@@ -12,7 +12,7 @@
 namespace tavlo {
 namespace {
 
-View sponsorBanners(const RecipeDetails::SuccessView& page, const TavlocoreRecipe& recipe) {
+View sponsorBanners(const SuccessView& page, const TavlocoreRecipe& recipe) {
     if (!recipe.isSponsored || !recipe.relationships || !recipe.relationships->sponsors) return EmptyView();
     const auto banner = [params = page.params](const Ref<TavlocoreSponsor>& sponsor) {
         return params->sponsor.content({
@@ -23,7 +23,7 @@ View sponsorBanners(const RecipeDetails::SuccessView& page, const TavlocoreRecip
     return ForEach(withoutNulls(recipe.relationships->sponsors->data), &TavlocoreSponsor::id, banner);
 }
 
-View header(const RecipeDetails::SuccessView& page, const Ref<TavlocoreRecipe>& recipe) {
+View header(const SuccessView& page, const Ref<TavlocoreRecipe>& recipe) {
     const auto& viewModel = page.viewModel;
     const auto updateGuests = [viewModel](std::int64_t guests) {
         // Shown first, so that a count which the core refuses at once is corrected by its answer.
@@ -50,7 +50,7 @@ View header(const RecipeDetails::SuccessView& page, const Ref<TavlocoreRecipe>& 
     }));
 }
 
-View footer(const RecipeDetails::SuccessView& page, const std::string& recipeId, Binding<SelectedControlPage> tab) {
+View footer(const SuccessView& page, const std::string& recipeId, Binding<SelectedControlPage> tab) {
     const RecipeDetailsFooter strip{
         .footerContent = page.params->footer,
         .loading = page.baseViews.loading,
@@ -64,7 +64,7 @@ View footer(const RecipeDetails::SuccessView& page, const std::string& recipeId,
 
 } // namespace
 
-View RecipeDetails::SuccessView::body(Context& context) const {
+View SuccessView::body(Context& context) const {
     using enum SelectedControlPage;
     // Only handed on, so that a change of tab leaves the header alone.
     const auto selection = context.state(isForMealPlanner ? cooking : shopping);

@@ -6,7 +6,7 @@
 namespace tavlo {
 
 /// The page once its model has data: banners, header and tabs in a scroll view, above the footer.
-struct RecipeDetails::SuccessView {
+struct SuccessView {
     Shared<const RecipeDetailsParametersProtocol> params;
     Shared<const RecipeDetailsProductProtocol> productParams;
     BaseViewsProtocol baseViews;

@@ -6,14 +6,14 @@
 
 namespace tavlo {
 
-struct RecipeDetails::SelectedControl {
+struct SelectedControl {
     Shared<const RecipeDetailsParametersProtocol> params;
     Binding<SelectedControlPage> selection;
 
     View body() const { return params->selectedControl.content({.selection = selection}); }
 };
 
-struct RecipeDetails::IngredientsContent {
+struct IngredientsContent {
     List<TavlocoreIngredient> ingredients;
     Shared<const RecipeDetailsParametersProtocol> params;
     /// Whom the recipe is written for.
@@ -29,7 +29,7 @@ struct RecipeDetails::IngredientsContent {
     }
 };
 
-struct RecipeDetails::StepsContent {
+struct StepsContent {
     List<TavlocoreRecipeStep> steps;
     Shared<const RecipeDetailsParametersProtocol> params;
 

@@ -11,10 +11,7 @@ public:
     /// The same object as `instance`.
     const std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel> inRecipeInstance;
 
-    explicit BasketEntryInRecipeVM(const std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel>& model)
-        : BasketEntryVM(model)
-        , ingredient(this, model->ingredient)
-        , inRecipeInstance(model) {}
+    explicit BasketEntryInRecipeVM(const std::shared_ptr<TavlocoreBasketEntryInRecipeViewModel>& model);
 };
 
 } // namespace tavlo

@@ -12,14 +12,10 @@ public:
     Published<Ref<TavlocoreBasketEntry>> entry{this};
     Published<std::int64_t> productQuantity{this};
 
-    explicit BasketEntryVM(std::shared_ptr<TavlocoreBasketEntryViewModel> model)
-        : instance(std::move(model)) {
-        mirror(instance->uiState, [this](const auto& value) {
-            state = value;
-            entry = value ? value->basketEntry : nullptr;
-        });
-        mirror(instance->productQtySubject, productQuantity, 1);
-    }
+    explicit BasketEntryVM(std::shared_ptr<TavlocoreBasketEntryViewModel> model);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

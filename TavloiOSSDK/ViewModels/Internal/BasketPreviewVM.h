@@ -11,14 +11,10 @@ public:
     Published<std::optional<TavlocoreBasketPreviewContractState>> state{this};
     Published<bool> isReloading{this};
 
-    explicit BasketPreviewVM(std::string recipeId)
-        : TavlocoreBasketPreviewViewModel(std::move(recipeId)) {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            isReloading = value && value->isReloading;
-            if (value && asSuccess(value->recipeInfo)) basketPreviewInfo = successData(value->recipeInfo);
-        });
-    }
+    explicit BasketPreviewVM(std::string recipeId);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

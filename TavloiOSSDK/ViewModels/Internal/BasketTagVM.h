@@ -10,11 +10,7 @@ public:
     Published<List<TavlocoreRecipe>> recipes{this};
     Published<std::optional<TavlocoreBasketTagContractState>> state{this};
 
-    explicit BasketTagVM(std::string retailerProductId)
-        : TavlocoreBasketTagViewModel(TavlocoreRouterOutletViewModel{}) {
-        mirror(uiState, state, &TavlocoreBasketTagContractState::recipeList, recipes);
-        setEventEvent(TavlocoreBasketTagContractEventSetRetailerProductId{std::move(retailerProductId)});
-    }
+    explicit BasketTagVM(std::string retailerProductId);
 };
 
 } // namespace tavlo

@@ -12,21 +12,13 @@ public:
     Published<TavlocoreCatalogContent> content{this, TavlocoreCatalogContent::categoriesList};
     Published<std::optional<TavlocoreCatalogContractState>> state{this};
 
-    CatalogVM() {
-        mirror(uiState, [this](const auto& value) {
-            content = value ? value->content : TavlocoreCatalogContent::categoriesList;
-            state = value;
-            if (const auto list = value ? successData(value->categories) : nullptr) {
-                packages = std::vector<CatalogPackage>(list->begin(), list->end());
-            }
-        });
-    }
+    CatalogVM();
 
     CatalogVM(const std::string& categoryId, const std::string& categoryTitle,
-        const std::optional<std::string>& subtitle)
-        : CatalogVM() {
-        goToCategoryCategoryId(categoryId, categoryTitle, subtitle);
-    }
+        const std::optional<std::string>& subtitle);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

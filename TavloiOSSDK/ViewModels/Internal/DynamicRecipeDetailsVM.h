@@ -19,22 +19,11 @@ public:
     Published<TavlocoreEntriesInRecipe> unavailableProducts{this};
     Published<std::shared_ptr<RecipeDetailsFooterVM>> footer{this};
 
-    DynamicRecipeDetailsVM(platform::Action onContinueShopping, std::function<void(const std::string&)> onChangeProduct)
-        : TavlocoreDynamicRecipeDetailViewModel(std::move(onContinueShopping), std::move(onChangeProduct)) {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            if (const auto* success = value ? asSuccess(value->recipe) : nullptr) {
-                if (success->data) recipe = success->data;
-                ingredients = ingredientsOf(recipe.get());
-                footer = std::make_shared<RecipeDetailsFooterVM>(dynamicRecipeDetailFooterViewModel);
-                objectWillChange();
-            }
-        });
-        mirror(canBeAddedProduct, canBeAddedProducts);
-        mirror(oftenDeletedProduct, oftenDeletedProducts);
-        mirror(unavailableProduct, unavailableProducts);
-        mirror(recipeGuests, guest, 4);
-    }
+    DynamicRecipeDetailsVM(
+        platform::Action onContinueShopping, std::function<void(const std::string&)> onChangeProduct);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -10,7 +10,7 @@ public:
     List<TavlocoreRecipe> favorites;
     Published<std::optional<TavlocoreFavoritePageContractState>> state{this};
 
-    FavoritesVM() { mirror(uiState, state, &TavlocoreFavoritePageContractState::favoritesRecipes, favorites); }
+    FavoritesVM();
 };
 
 } // namespace tavlo

@@ -14,17 +14,10 @@ public:
     std::vector<TavlocoreCatalogFilterOptions> cost;
     std::vector<TavlocoreCatalogFilterOptions> time;
 
-    explicit FiltersVM(std::shared_ptr<TavlocoreFilterInstance> instance)
-        : filterInstance(std::move(instance)) {
-        mirror(filterInstance->viewModel->uiState, [this](const auto& value) {
-            state = value;
-            const auto filter = value.value_or(TavlocoreFilterContractState{});
-            numberOfRecipes = filter.numberOfResult;
-            difficulty = filter.difficulty;
-            cost = filter.cost;
-            time = filter.time;
-        });
-    }
+    explicit FiltersVM(std::shared_ptr<TavlocoreFilterInstance> instance);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -19,22 +19,10 @@ public:
     /// The guests that `ingredientQuantity` is written for.
     std::int64_t defaultRecipeGuest = 4;
 
-    ItemSelectorVM() {
-        mirror(uiState, [this](const auto& value) {
-            localState = value;
-            const auto current = currentState();
-            selectedItem = current.selectedItem;
-            ingredientName = current.ingredientName;
-            ingredientQuantity = current.ingredientQuantity;
-            ingredientUnit = current.ingredientUnit;
-            guestCount = current.guestCount;
-            defaultRecipeGuest = current.defaultRecipeGuest;
-            placeholderText = value ? value->searchPlaceholder : std::nullopt;
-            titleText = value ? value->title : std::nullopt;
-            if (value) takeData(value->items, items);
-            objectWillChange();
-        });
-    }
+    ItemSelectorVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

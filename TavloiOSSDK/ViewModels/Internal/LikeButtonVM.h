@@ -13,11 +13,7 @@ public:
     /// Also the key of `instance` in the core's factory.
     const std::string recipeId;
 
-    explicit LikeButtonVM(const std::string& id)
-        : instance(TavlocoreLikeButtonViewModelFactory().instantiateKey(id))
-        , recipeId(id) {
-        mirror(instance->uiState, state, &TavlocoreRecipeLikeContractState::isLiked, isLiked);
-    }
+    explicit LikeButtonVM(const std::string& id);
 };
 
 } // namespace tavlo

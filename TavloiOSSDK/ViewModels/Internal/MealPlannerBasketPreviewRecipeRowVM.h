@@ -20,20 +20,10 @@ public:
     Published<TavlocoreEntriesInRecipe> oftenDeletedProducts{this};
     Published<TavlocoreEntriesInRecipe> unavailableProducts{this};
 
-    explicit MealPlannerBasketPreviewRecipeRowVM(std::shared_ptr<Row> row)
-        : instance(std::move(row)) {
-        mirror(instance->uiState, [this](const auto& value) {
-            state = value;
-            if (value && asSuccess(value->recipe)) recipe = successData(value->recipe);
-        });
-        mirror(instance->recipeRowState, recipeRowStateS);
-        mirror(instance->foundProduct, foundProducts);
-        mirror(instance->deletedProduct, deletedProducts);
-        mirror(instance->oftenDeletedProduct, oftenDeletedProducts);
-        mirror(instance->unavailableProduct, unavailableProducts);
-        mirror(instance->recipeGuests, guests, 4);
-        mirror(instance->guestIsUpdating, guestCountUpdating);
-    }
+    explicit MealPlannerBasketPreviewRecipeRowVM(std::shared_ptr<Row> row);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

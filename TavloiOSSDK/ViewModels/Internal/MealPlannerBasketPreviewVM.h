@@ -13,13 +13,7 @@ public:
     Published<std::int64_t> productCountS{this};
     Published<bool> isLoading{this};
 
-    MealPlannerBasketPreviewVM() {
-        mirror(uiState, state);
-        mirror(recipesDetailsVM, recipesVMs);
-        mirror(totalPrice, totalPriceS);
-        mirror(productCount, productCountS);
-        mirror(isProcessing, isLoading);
-    }
+    MealPlannerBasketPreviewVM();
 };
 
 } // namespace tavlo

@@ -15,19 +15,10 @@ public:
     /// Only a page sets it back.
     Published<bool> errorAppeared{this};
 
-    MealPlannerFormVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            if (!value) return;
-            if (value->uiState == TavlocoreComponentUiState::error) errorAppeared = true;
-            mealPlannerCriteria = MealPlannerCriteria{
-                .availableBudget = static_cast<double>(value->budget),
-                .numberOfGuests = value->numberOfGuests,
-                .numberOfMeals = value->numberOfMeals,
-                .maxRecipesForBudget = value->recipeMaxCount,
-            };
-        });
-    }
+    MealPlannerFormVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

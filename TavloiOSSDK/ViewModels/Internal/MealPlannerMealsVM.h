@@ -12,15 +12,10 @@ public:
     Published<double> totalPrice{this};
     Published<std::optional<TavlocoreMealPlannerMealsContractState>> state{this};
 
-    MealPlannerMealsVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            if (const auto plan = value ? successData(value->meals) : nullptr) {
-                meals = *plan;
-                totalPrice = value->totalPrice;
-            }
-        });
-    }
+    MealPlannerMealsVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

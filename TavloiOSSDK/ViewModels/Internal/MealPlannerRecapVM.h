@@ -11,14 +11,10 @@ public:
     Published<double> totalPrice{this, 12.0};
     Published<std::optional<TavlocoreMealPlannerRecapContractState>> state{this};
 
-    MealPlannerRecapVM() {
-        mirror(uiState, [this](const auto& value) {
-            if (!value) return;
-            state = value;
-            numberOfMeals = value->numberOfMeals;
-            totalPrice = value->totalPrice;
-        });
-    }
+    MealPlannerRecapVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -10,9 +10,7 @@ public:
     Published<std::optional<TavlocoreRecipesPageContractState>> state{this};
     Published<List<TavlocoreRecipe>> recipes{this};
 
-    MealPlannerReplaceRecipeViewModel() {
-        mirror(uiState, state, &TavlocoreRecipesPageContractState::recipes, recipes);
-    }
+    MealPlannerReplaceRecipeViewModel();
 };
 
 } // namespace tavlo

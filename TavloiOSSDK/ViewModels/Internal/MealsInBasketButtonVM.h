@@ -10,13 +10,10 @@ public:
     Published<std::optional<TavlocoreMyMealButtonContractState>> state{this};
     std::int64_t mealsCount = 0;
 
-    MealsInBasketButtonVM() {
-        mirror(uiState, [this](const auto& value) {
-            if (!value) return;
-            state = value;
-            if (const auto* success = asSuccess(value->recipeCount)) mealsCount = success->data ? *success->data : 0;
-        });
-    }
+    MealsInBasketButtonVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

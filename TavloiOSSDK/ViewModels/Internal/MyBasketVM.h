@@ -13,16 +13,10 @@ public:
     Published<double> totalPrice{this};
     Published<std::int64_t> recipeCount{this};
 
-    MyBasketVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            const auto basket = value.value_or(TavlocoreMyBasketContractState{.basketStatus = std::nullopt});
-            recipeCount = basket.recipeCount;
-            totalPrice = basket.totalPrice;
-            productCount = basket.productCount;
-            myBasketStatus = basket.basketStatus.value_or(TavlocoreComponentUiState::idle);
-        });
-    }
+    MyBasketVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -11,16 +11,10 @@ public:
     Published<List<TavlocoreRecipe>> recipes{this};
     Published<std::optional<TavlocoreMyMealContractState>> state{this};
 
-    MyMealVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            if (value && asSuccess(value->recipes)) {
-                takeData(value->recipes, recipes);
-            } else {
-                recipes = List<TavlocoreRecipe>();
-            }
-        });
-    }
+    MyMealVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -10,10 +10,7 @@ public:
     Published<TavlocoreEntries> entries{this};
     Published<std::optional<TavlocoreMyProductsContractState>> state{this};
 
-    explicit MyProductsVM(OpenItemSelector onOpenItemSelector)
-        : TavlocoreMyProductsViewModel(std::move(onOpenItemSelector)) {
-        mirror(uiState, state, &TavlocoreMyProductsContractState::entries, entries);
-    }
+    explicit MyProductsVM(OpenItemSelector onOpenItemSelector);
 };
 
 } // namespace tavlo

@@ -10,13 +10,10 @@ public:
     Published<std::optional<TavlocorePreferencesSearchContractState>> state{this};
     Published<List<TavlocoreTag>> tagsSuggestions{this};
 
-    PreferencesSearchVM() {
-        mirror(uiState, [this](const auto& value) {
-            if (!value) return;
-            state = value;
-            takeData(value->searchProposal, tagsSuggestions);
-        });
-    }
+    PreferencesSearchVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

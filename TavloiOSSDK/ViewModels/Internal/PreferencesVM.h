@@ -8,10 +8,7 @@ namespace tavlo {
 class PreferencesVM final : public BridgeModel {
 public:
     /// The one instance that all pages observe.
-    static const std::shared_ptr<PreferencesVM>& shared() {
-        static const auto instance = std::make_shared<PreferencesVM>();
-        return instance;
-    }
+    static const std::shared_ptr<PreferencesVM>& shared();
 
     const std::shared_ptr<TavlocoreSingletonPreferencesViewModel> preferencesViewModelInstance;
     Published<std::optional<TavlocorePreferencesContractState>> state{this};
@@ -22,19 +19,10 @@ public:
     /// To avoid.
     List<TavlocoreCheckableTag> ingredients;
 
-    PreferencesVM()
-        : preferencesViewModelInstance(TavlocorePreferencesViewModelInstance::shared().instance) {
-        mirror(preferencesViewModelInstance->uiState, [this](const auto& value) {
-            if (!value) return;
-            state = value;
-            if (!asSuccess(value->basicState)) return;
-            diets = value->diets;
-            ingredients = value->ingredients;
-            equipments = value->equipments;
-            guests = value->guests.value_or(4);
-            numberOfActivePreferences = preferencesViewModelInstance->getActivePreferenceCount();
-        });
-    }
+    PreferencesVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

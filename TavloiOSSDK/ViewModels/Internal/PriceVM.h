@@ -10,12 +10,10 @@ public:
     Published<Ref<TavlocoreRecipePricing>> pricing{this};
     Published<std::optional<TavlocorePricingContractState>> state{this};
 
-    PriceVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            if (value && asSuccess(value->price)) pricing = successData(value->price);
-        });
-    }
+    PriceVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

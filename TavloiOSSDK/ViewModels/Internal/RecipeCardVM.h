@@ -15,18 +15,10 @@ public:
     /// In the basket.
     Published<std::optional<std::int64_t>> numberOfGuests{this};
 
-    RecipeCardVM() {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            isInCart = value && value->isInCart;
-            ingredients = ingredientsOf(value ? value->recipe : nullptr);
-            if (const auto* success = value ? asSuccess(value->recipeState) : nullptr) {
-                if (success->data) recipe = success->data;
-                objectWillChange();
-            }
-        });
-        mirror(guestsInBasket, numberOfGuests, 4);
-    }
+    RecipeCardVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

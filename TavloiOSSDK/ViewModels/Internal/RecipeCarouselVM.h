@@ -10,7 +10,7 @@ public:
     Published<List<TavlocoreRecipe>> suggestions{this};
     Published<std::optional<TavlocoreRecipeCarouselContractState>> state{this};
 
-    RecipeCarouselVM() { mirror(uiState, state, &TavlocoreRecipeCarouselContractState::suggestions, suggestions); }
+    RecipeCarouselVM();
 };
 
 } // namespace tavlo

@@ -19,18 +19,10 @@ public:
     Published<std::optional<TavlocoreIngredientStatus>> ingredientStatus{this};
     Published<bool> isAddingAllIngredients{this};
 
-    explicit RecipeDetailsFooterVM(std::shared_ptr<TavlocoreDynamicRecipeDetailFooterViewModel> footer)
-        : instance(std::move(footer)) {
-        mirror(instance->uiState, [this](const auto& value) {
-            state = value;
-            ingredientStatus = fieldOf(value, &State::ingredientsStatus);
-            priceStatus = fieldOf(value, &State::priceStatus);
-        });
-        mirror(instance->priceOfProductsInBasket, price, 0.0);
-        mirror(instance->priceProductsInBasketPerGuest, pricePerGuest, 0.0);
-        mirror(instance->priceOfRemainingProducts, priceForRemainingProduct, 0.0);
-        mirror(instance->isAddingRemainingIngredients, isAddingAllIngredients);
-    }
+    explicit RecipeDetailsFooterVM(std::shared_ptr<TavlocoreDynamicRecipeDetailFooterViewModel> footer);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

@@ -7,9 +7,7 @@ namespace tavlo {
 
 /// Sets the filter's category. As the first base of `RecipePageVM` it does so before the first page is fetched.
 struct CategorySetter {
-    CategorySetter(const TavlocoreFilterInstance& filterInstance, const std::optional<std::string>& categoryId) {
-        if (categoryId) filterInstance.viewModel->setCatCatId(*categoryId);
-    }
+    CategorySetter(const TavlocoreFilterInstance& filterInstance, const std::optional<std::string>& categoryId);
 };
 
 class RecipePageVM : private CategorySetter, public TavlocoreRecipesPageViewModel, public BridgeModel {
@@ -19,14 +17,10 @@ public:
     Published<bool> isFetchingNewPage{this};
 
     RecipePageVM(const std::shared_ptr<TavlocoreFilterInstance>& filterInstance,
-        const std::optional<std::string>& categoryId)
-        : CategorySetter(*filterInstance, categoryId) {
-        mirror(uiState, [this](const auto& value) {
-            state = value;
-            isFetchingNewPage = value && value->isFetchingNewPage;
-            if (value) takeData(value->recipes, recipes);
-        });
-    }
+        const std::optional<std::string>& categoryId);
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

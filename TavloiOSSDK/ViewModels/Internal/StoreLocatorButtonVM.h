@@ -10,12 +10,10 @@ public:
     Published<std::optional<TavlocoreStoreLocatorButtonState>> componentState{this};
     Published<std::optional<std::string>> currentPOSName{this};
 
-    StoreLocatorButtonVM() {
-        mirror(state, [this](const auto& value) {
-            componentState = value;
-            currentPOSName = value ? value->posName : std::nullopt;
-        });
-    }
+    StoreLocatorButtonVM();
+
+private:
+    void receive(const auto& value);
 };
 
 } // namespace tavlo

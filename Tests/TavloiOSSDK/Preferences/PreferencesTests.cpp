@@ -15,7 +15,7 @@ protected:
     PreferencesPageTest() { script.silenceAll(); }
 
     void answer(TavlocorePreferencesContractState state) {
-        PreferencesVM::shared()->preferencesViewModelInstance->uiState.send(std::move(state));
+        page.preferencesViewModel->preferencesViewModelInstance->uiState.send(std::move(state));
         host.flush();
     }
 
@@ -32,7 +32,8 @@ protected:
     const Shared<ui::PreferencesParameters> params = share<ui::PreferencesParameters>(
         PreferencesActions{.onClosed = noting("closed"), .onGoToSearch = noting("search")},
         ui::PreferencesViewOptions{guests, diet, tastes, equipment, footer});
-    const Preferences page{.params = params, .baseViews = SpyBaseViews()};
+    const Preferences page{
+        .params = params, .baseViews = SpyBaseViews(), .preferencesViewModel = std::make_shared<PreferencesVM>()};
     const TavlocorePreferencesContractState loaded{
         .basicState = successWith(TavlocorePreferencesContent{}),
         .recipesFound = 7,
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(PreferencesPageTest, ShowsWhatTheStateCallsForAndNeverStartsOrStopsTheCore) {
-    PreferencesVM::shared()->state = std::nullopt;
+    page.preferencesViewModel->state = std::nullopt;
     host.show(page);
     EXPECT_THAT(host.texts(), ElementsAre("background", "loading"));
     host.advance(Seconds(5));

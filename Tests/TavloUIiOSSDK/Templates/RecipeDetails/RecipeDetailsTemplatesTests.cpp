@@ -101,6 +101,24 @@ TEST_F(RecipeDetailsTemplatesTest, CardsShareOneHeightWhichHoldsAllTheirLines) {
     }
 }
 
+TEST_F(RecipeDetailsTemplatesTest, ACardKeepsTheInsetOfTheScaleThatWasSharedWhenItsTemplateWasMade) {
+    const auto isPressed = Binding<bool>::constant(false);
+    const TavloRecipeDetailsAddedProductView added;
+    const TavloRecipeDetailsUnaddedProductView unadded;
+    const Restored inset(Dimension::sharedInstance().mPadding);
+    Dimension::sharedInstance().mPadding = 30;
+    // The card's inset is the template's own; the band's padding around the name follows the shared scale.
+    const std::vector<std::pair<View, double>> cards{
+        {added.content({.data = leeks(), .productQuantityPressed = isPressed}), 8 + 30},
+        {unadded.content({.data = leeks()}), 8 + 30},
+        {TavloRecipeDetailsAddedProductView().content({.data = leeks(), .productQuantityPressed = isPressed}), 30 + 30},
+    };
+    for (const auto& [card, nameX] : cards) {
+        show(card);
+        EXPECT_EQ(host.frame("Leeks").minX(), nameX);
+    }
+}
+
 TEST_F(RecipeDetailsTemplatesTest, ALeftOutIngredientShowsTheAmountAndTheButtonThatItHas) {
     const std::string notAdded = "This ingredient will not be added";
     show(TavloRecipeDetailsIgnoredProductView().content({"leeks", "200", "g", 2, 4, noting("choose")}));

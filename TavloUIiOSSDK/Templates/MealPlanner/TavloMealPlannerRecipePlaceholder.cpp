@@ -1,7 +1,6 @@
-#include "TavloUIiOSSDK/Templates/MealPlanner/ResultsTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerRecipePlaceholder.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
-#include "TavloiOSSDK/MealPlanner/Internal/AlertBanner.h"
 
 namespace tavlo::ui {
 namespace {
@@ -31,14 +30,6 @@ View TavloMealPlannerRecipePlaceholder::content(const MealPlannerRecipePlacehold
             | fontWeight(FontWeight::bold)
             | foregroundColor(TavloColor::primary));
     return VStack(ZStack(outline, invitation)) | frame({.height = recipeCardSize.height});
-}
-
-View TavloMealPlannerResultsEmpty::content(const MealPlannerResultsEmptyParameters& params) const {
-    return AlertBanner{params.reason, TavloColor::salmon};
-}
-
-View TavloMealPlannerLoading::content(const BaseLoadingParameters& /*params*/) const {
-    return ProgressLoader(TavloColor::primary, 60);
 }
 
 } // namespace tavlo::ui

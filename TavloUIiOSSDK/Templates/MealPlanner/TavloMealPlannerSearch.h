@@ -9,9 +9,4 @@ struct TAVLO_API TavloMealPlannerSearch {
     View content(const SearchParameters& params) const;
 };
 
-/// Says that no recipe was found, and offers no way on.
-struct TAVLO_API TavloMealPlannerRecipePickerEmpty {
-    View content(const BaseEmptyParameters& params) const;
-};
-
 } // namespace tavlo::ui

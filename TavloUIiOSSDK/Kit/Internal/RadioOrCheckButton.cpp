@@ -1,4 +1,4 @@
-#include "TavloUIiOSSDK/Templates/Catalog/Internal/RadioOrCheckButton.h"
+#include "TavloUIiOSSDK/Kit/Internal/RadioOrCheckButton.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
 

@@ -1,7 +1,7 @@
-#include "TavloiOSSDK/RecipeDetails/Internal/NotInBasketTitle.h"
+#include "TavloiOSSDK/Kit/Internal/NotInBasketTitle.h"
 
 #include "TavloiOSSDK/Kit/Internal/WithoutNulls.h"
-#include "TavloiOSSDK/RecipeDetails/Internal/Quantities.h"
+#include "TavloiOSSDK/Kit/Quantities.h"
 #include "TavloiOSSDK/ViewModels/Internal/BasketEntryInRecipeVM.h"
 
 namespace tavlo {

@@ -1,4 +1,4 @@
-#include "TavloUIiOSSDK/Templates/MealPlanner/PickerTemplates.h"
+#include "TavloUIiOSSDK/Templates/MealPlanner/TavloMealPlannerSearch.h"
 
 #include "TavloUIiOSSDK/Kit/Kit.h"
 
@@ -12,14 +12,6 @@ View TavloMealPlannerSearch::content(const SearchParameters& params) const {
         field | padding(dimension().mPadding) | roundedOutline(TavloColor::border, dimension().mCornerRadius),
         Button(params.onApply, tintedIcon(TavloIcons::filters, TavloColor::primary)));
     return bar | padding(dimension().lPadding);
-}
-
-View TavloMealPlannerRecipePickerEmpty::content(const BaseEmptyParameters& /*params*/) const {
-    const auto message = Text(Localization::catalog().noRecipeFound().localised());
-    return VStack(
-        message | lirpFontStyle(fonts().titleStyle) | padding(Edge::top, 35),
-        message | lirpFontStyle(fonts().subtitleStyle),
-        Spacer());
 }
 
 } // namespace tavlo::ui
