@@ -6,8 +6,6 @@
 using namespace tavlo;
 using namespace tavlo::ui;
 
-enum class Tab { recipes,
-    basket };
 const BasePageViewParameters views{TavloGeneralLoading(), TavloGeneralEmpty(), TavloGeneralBackground()};
 
 Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
@@ -18,7 +16,7 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
     const RecipeDetailsProductViewOptions rows{TavloRecipeDetailsIgnoredProductView(),
         TavloRecipeDetailsUnaddedProductView(), TavloRecipeDetailsAddedProductView(), TavloGeneralLoading()};
     const RecipeDetails details{
-        .params = RecipeDetailParameters(RecipeDetailsActions{.onClosed = navigator.closes()}, page),
+        .params = RecipeDetailParameters({.onClosed = navigator.closes()}, page),
         .productParams = RecipeDetailsProductParameters(rows),
         .baseViews = views,
         .recipeId = recipeId,
@@ -27,13 +25,12 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
 }
 
 Page catalogPage(const Navigator& navigator) {
-    const CatalogActions actions{.onMealsInBasketButtonTapped = navigator.selects(Tab::basket)};
     const CatalogViewOptions page(TavloCatalogToolbar{}, TavloCatalogResultsToolbar{}, TavloMealPlannerCallToAction{},
         TavloMealsInBasketButtonSuccess{}, DefaultEmptyView{});
     const CatalogPackageRowViewOptions rows{TavloCatalogPackageCTA(), TavloRecipeCard(), TavloRecipeCardLoading()};
     const CatalogPackageRowActions rowActions{.onShowRecipeDetails = navigator.opens(detailsPage)};
     return {.content = CatalogView({
-                .params = CatalogParameters(actions, page),
+                .params = CatalogParameters({.onMealsInBasketButtonTapped = navigator.selects(1)}, page),
                 .catalogPackageRowParams = CatalogPackageRowParameters(rowActions, rows),
                 .baseViews = views,
                 .gridConfig = {1, {8, 0}, {244, 280}, /*recipeCardFillMaxWidth=*/false},
@@ -45,7 +42,6 @@ Page checkoutPage(const Navigator& sheet, const Url& url) {
     return {.content = TransferBasketWebviewView().content({url, sheet.dismisses()}), .coversWindow = true};
 }
 
-/// Over the basket, once its order button has been tapped: the shopper goes on to the retailer's checkout, or stays.
 Page handOverPage(const Navigator& sheet, const Url& address) {
     const auto model = std::make_shared<TransferBasketViewModel>(address, "My Shop");
     const auto proceed = [=] {
@@ -66,13 +62,12 @@ Page basketPage(const Navigator& navigator) {
     const auto ordered = [navigator](const std::string& address) {
         if (const auto url = Url::parse(address)) navigator.present(handOverPage, *url);
     };
-    const MyMealsActions recipes{.onShowRecipeDetails = navigator.opens(detailsPage)};
     return {.content = MyBasket{
-                .myBasketParams = MyBasketParameters(MyBasketActions{ordered}, page),
+                .myBasketParams = MyBasketParameters({ordered}, page),
                 .myBasketBaseViews = views,
-                .myMealsParams = MyMealsParameters(recipes, meals),
+                .myMealsParams = MyMealsParameters({.onShowRecipeDetails = navigator.opens(detailsPage)}, meals),
                 .myMealsBaseViews = {TavloGeneralLoading(), TavloMyMealsEmpty(), TavloGeneralBackground()},
-                .myProductsParams = MyProductsParameters(products, MyProductsActions{}),
+                .myProductsParams = MyProductsParameters(products, {}),
                 .myProductsBaseViews = views,
                 .footerHeight = 72,
                 .gridConfig = {1, {8, 6}, {0, 186}, /*recipeCardFillMaxWidth=*/true},

@@ -20,12 +20,16 @@ struct CatalogActions {
     Callback<void()> onMealsInBasketButtonTapped{};
 };
 
-/// What the catalog page and the results page share. Each page keeps a copy.
-struct CatalogParametersProtocol {
+struct CatalogSlots {
     TypeSafeCatalogToolbar catalogToolbar;
     TypeSafeCatalogToolbar resultsToolbar;
     TypeSafeMealPlannerCTA mealPlannerCTA;
+    /// The templates of a view of its own, which every copy of the slots shares.
     Shared<MealsInBasketButtonParametersProtocol> mealsInBasketButton;
+};
+
+/// What the catalog page and the results page share. Each page keeps a copy.
+struct CatalogParametersProtocol : CatalogSlots {
     CatalogActions actions{};
 };
 

@@ -25,11 +25,14 @@ struct CatalogPackageRowActions {
     Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
-struct CatalogPackageRowParametersProtocol {
+struct CatalogPackageRowSlots {
     /// The row's header.
     TypeSafeCatalogPackageCTA callToAction;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+};
+
+struct CatalogPackageRowParametersProtocol : CatalogPackageRowSlots {
     CatalogPackageRowActions actions{};
 };
 

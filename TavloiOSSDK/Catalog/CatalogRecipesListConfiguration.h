@@ -13,14 +13,17 @@ struct CatalogRecipesListActions {
     Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
-/// The grid of a results page.
-struct CatalogRecipesListParametersProtocol {
-    TypeSafeBaseTitle title;
+struct CatalogRecipesListSlots {
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+    TypeSafeBaseTitle title;
     TypeSafeCatalogRecipesListNoResults noResults;
     /// In place of the grid at first, and below it while a further page is on its way.
     TypeSafeLoading loading;
+};
+
+/// The grid of a results page.
+struct CatalogRecipesListParametersProtocol : CatalogRecipesListSlots {
     CatalogRecipesListActions actions{};
 };
 

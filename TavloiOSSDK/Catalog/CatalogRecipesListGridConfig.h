@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavloiOSSDK/Kit/Prelude.h"
+#include "TavloiOSSDK/Kit/Shared.h"
 
 #include <cstdint>
 
@@ -18,6 +19,13 @@ struct TAVLO_API CatalogRecipesListGridConfig {
     /// width stands where there is no column, or the spacing is not a finite number.
     CatalogRecipesListGridConfig(std::int64_t numberOfColumns, Size spacing, Size recipeCardDimensions,
         bool recipeCardFillMaxWidth);
+
+    /// Leaving the configuration out of a page is a mistake, told in the host's words rather than as a failed
+    /// conversion.
+    template <class Missing = CatalogRecipesListGridConfig>
+    CatalogRecipesListGridConfig() {
+        a_page_argument_is_left_out_give_it_a_value_of<Missing>{};
+    }
 };
 
 } // namespace tavlo

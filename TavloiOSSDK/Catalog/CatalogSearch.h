@@ -12,8 +12,11 @@ struct CatalogSearchActions {
     Callback<void()> onApplied{};
 };
 
-struct CatalogSearchParametersProtocol {
+struct CatalogSearchSlots {
     TypeSafeSearch search;
+};
+
+struct CatalogSearchParametersProtocol : CatalogSearchSlots {
     CatalogSearchActions actions{};
 };
 

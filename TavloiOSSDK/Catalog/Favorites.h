@@ -15,10 +15,13 @@ struct FavoritesActions {
     Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
-struct FavoritesParametersProtocol {
+struct FavoritesSlots {
     TypeSafeBaseTitle title;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+};
+
+struct FavoritesParametersProtocol : FavoritesSlots {
     FavoritesActions actions{};
 };
 

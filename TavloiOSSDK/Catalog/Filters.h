@@ -13,11 +13,14 @@ struct FiltersActions {
     Callback<void()> onApplied{};
 };
 
-struct FiltersParametersProtocol {
+struct FiltersSlots {
     TypeSafeFiltersHeader header;
-    TypeSafeFiltersSection section;
     TypeSafeFiltersCTA callToAction;
+    TypeSafeFiltersSection section;
     TypeSafeBackground background;
+};
+
+struct FiltersParametersProtocol : FiltersSlots {
     FiltersActions actions{};
 };
 

@@ -15,8 +15,11 @@ struct MealPlannerCTAActions {
     Callback<void()> onNavigateToMealPlannerForm{};
 };
 
-struct MealPlannerCTAParametersProtocol {
+struct MealPlannerCTASlots {
     TypeSafeMealPlannerCTA callToAction;
+};
+
+struct MealPlannerCTAParametersProtocol : MealPlannerCTASlots {
     MealPlannerCTAActions actions{};
 };
 

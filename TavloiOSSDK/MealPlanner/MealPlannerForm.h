@@ -23,8 +23,11 @@ struct MealPlannerFormActions {
     Callback<void(const std::vector<std::string>& recipeIds)> onNavigateToMealPlannerResults{};
 };
 
-struct MealPlannerFormParametersProtocol {
+struct MealPlannerFormSlots {
     TypeSafeMealPlannerForm form;
+};
+
+struct MealPlannerFormParametersProtocol : MealPlannerFormSlots {
     MealPlannerFormActions actions{};
 };
 

@@ -16,11 +16,14 @@ struct MealPlannerRecipePickerActions {
     Callback<void(const Shared<TavlocoreFilterInstance>&)> onOpenFiltersOptions{};
 };
 
-struct MealPlannerRecipePickerParametersProtocol {
+struct MealPlannerRecipePickerSlots {
     TypeSafeSearch search;
     TypeSafeCatalogRecipesListNoResults noResults;
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+};
+
+struct MealPlannerRecipePickerParametersProtocol : MealPlannerRecipePickerSlots {
     MealPlannerRecipePickerActions actions{};
 };
 

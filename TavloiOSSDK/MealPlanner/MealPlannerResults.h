@@ -23,13 +23,16 @@ struct MealPlannerResultsActions {
     Callback<void()> onNavigateToBasket{};
 };
 
-struct MealPlannerResultsParametersProtocol {
+struct MealPlannerResultsSlots {
     TypeSafeMealPlannerResultsToolbar toolbar;
     TypeSafeMealPlannerResultsFooter footer;
     TypeSafeMealPlannerRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
     TypeSafeMealPlannerRecipePlaceholder placeholder;
     TypeSafeMealPlannerResultsEmpty emptyResults;
+};
+
+struct MealPlannerResultsParametersProtocol : MealPlannerResultsSlots {
     MealPlannerResultsActions actions{};
 };
 

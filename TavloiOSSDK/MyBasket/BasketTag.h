@@ -10,9 +10,12 @@ struct BasketTagActions {
     Callback<void(const std::string& recipeId)> onShowRecipeDetails{};
 };
 
-struct BasketTagParametersProtocol {
+struct BasketTagSlots {
     /// Drawn once for each recipe.
     TypeSafeBaseTitle title;
+};
+
+struct BasketTagParametersProtocol : BasketTagSlots {
     BasketTagActions actions{};
 };
 

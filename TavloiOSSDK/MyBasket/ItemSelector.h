@@ -13,12 +13,15 @@ struct ItemSelectorActions {
     Callback<void(const std::string& productId)> onSeeProductDetails{};
 };
 
-struct ItemSelectorParametersProtocol {
+struct ItemSelectorSlots {
     TypeSafeSearch searchBar;
     TypeSafeBaseTitle title;
     TypeSafeItemSelectorSelectedProduct selectedProduct;
     TypeSafeItemSelectorOptionProducts productOptions;
     TypeSafeItemSelectorNoResults noResults;
+};
+
+struct ItemSelectorParametersProtocol : ItemSelectorSlots {
     ItemSelectorActions actions{};
 };
 

@@ -11,10 +11,13 @@ struct MyBasketActions {
     Callback<void(const std::string& address)> onSubmitOrder{};
 };
 
-struct MyBasketParametersProtocol {
+struct MyBasketSlots {
     TypeSafeBaseTitle title;
     TypeSafeMyBasketSwapper swapper;
     TypeSafeMyBasketFooter footer;
+};
+
+struct MyBasketParametersProtocol : MyBasketSlots {
     MyBasketActions actions{};
 };
 

@@ -16,11 +16,14 @@ struct MyMealsActions {
     Callback<void(const std::optional<std::string>& basketEntryId)> openItemSelector{};
 };
 
-struct MyMealsParametersProtocol {
+struct MyMealsSlots {
     TypeSafeBaseTitle title;
     TypeSafeBaseButton itemSelectorCTA;
     TypeSafeMyMealRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+};
+
+struct MyMealsParametersProtocol : MyMealsSlots {
     MyMealsActions actions{};
 };
 

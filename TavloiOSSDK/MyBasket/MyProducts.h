@@ -15,10 +15,13 @@ struct MyProductsActions {
     Callback<void(const std::optional<std::string>& basketEntryId)> openItemSelector{};
 };
 
-struct MyProductsParametersProtocol {
+struct MyProductsSlots {
     TypeSafeMyProductsProductCard productCard;
     TypeSafeLoading loadingProduct;
     TypeSafeBaseButton itemSelectorCTA;
+};
+
+struct MyProductsParametersProtocol : MyProductsSlots {
     MyProductsActions actions{};
 };
 

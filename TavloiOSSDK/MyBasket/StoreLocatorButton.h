@@ -10,8 +10,11 @@ struct StoreLocatorButtonActions {
     Callback<void()> changeStore{};
 };
 
-struct StoreLocatorButtonParametersProtocol {
+struct StoreLocatorButtonSlots {
     TypeSafeBaseButton callToAction;
+};
+
+struct StoreLocatorButtonParametersProtocol : StoreLocatorButtonSlots {
     StoreLocatorButtonActions actions{};
 };
 

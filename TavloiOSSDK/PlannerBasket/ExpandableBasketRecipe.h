@@ -26,7 +26,7 @@ struct BasketRecipeActions {
     Callback<void(const std::string& ingredientId)> onReplaceProduct{};
 };
 
-struct BasketRecipeParametersProtocol {
+struct BasketRecipeSlots {
     TypeSafeBasketRecipeOverview recipeOverview;
     TypeSafeRecipeCardLoading recipeOverviewLoading;
     TypeSafeBasketProduct basketProduct;
@@ -36,6 +36,9 @@ struct BasketRecipeParametersProtocol {
     TypeSafeNotInBasketProduct ingredientsAtHome;
     TypeSafeNotInBasketProduct removedIngredients;
     TypeSafeNotInBasketProduct unavailableIngredients;
+};
+
+struct BasketRecipeParametersProtocol : BasketRecipeSlots {
     BasketRecipeActions actions{};
 };
 

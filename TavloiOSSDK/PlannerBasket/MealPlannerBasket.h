@@ -23,8 +23,11 @@ struct MealPlannerBasketActions {
     Callback<void()> onNavigateToBasket{};
 };
 
-struct MealPlannerBasketParametersProtocol {
+struct MealPlannerBasketSlots {
     TypeSafeMealPlannerBasketFooter footer;
+};
+
+struct MealPlannerBasketParametersProtocol : MealPlannerBasketSlots {
     MealPlannerBasketActions actions{};
 };
 

@@ -18,9 +18,12 @@ struct MealPlannerRecapActions {
     Callback<void()> onNavigateAwayFromMealPlanner{};
 };
 
-struct MealPlannerRecapParametersProtocol {
+struct MealPlannerRecapSlots {
     TypeSafeMealPlannerRecap success;
     TypeSafeBackground background;
+};
+
+struct MealPlannerRecapParametersProtocol : MealPlannerRecapSlots {
     MealPlannerRecapActions actions{};
 };
 

@@ -17,12 +17,15 @@ struct PreferencesActions {
     Callback<void()> onGoToSearch{};
 };
 
-struct PreferencesParametersProtocol {
+struct PreferencesSlots {
     TypeSafePreferencesGuest guestSection;
     TypeSafePreferencesDiet dietSection;
     TypeSafePreferencesIngredients ingredientsSection;
     TypeSafePreferencesEquipment equipmentSection;
     TypeSafePreferencesFooter footer;
+};
+
+struct PreferencesParametersProtocol : PreferencesSlots {
     PreferencesActions actions{};
 };
 

@@ -12,10 +12,13 @@ struct PreferencesSearchActions {
     Callback<void()> onClosed{};
 };
 
-struct PreferencesSearchProtocol {
+struct PreferencesSearchSlots {
     TypeSafeSearch search;
     /// One suggested ingredient.
     TypeSafeBaseButton tagButton;
+};
+
+struct PreferencesSearchProtocol : PreferencesSearchSlots {
     PreferencesSearchActions actions{};
 };
 

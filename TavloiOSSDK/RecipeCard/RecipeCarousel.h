@@ -15,9 +15,12 @@ struct RecipeCarouselActions {
     Callback<void(const std::string& recipeId)> onRecipeCallToActionTapped{};
 };
 
-struct RecipeCarouselParametersProtocol {
+struct RecipeCarouselSlots {
     TypeSafeCatalogRecipeCard recipeCard;
     TypeSafeRecipeCardLoading recipeCardLoading;
+};
+
+struct RecipeCarouselParametersProtocol : RecipeCarouselSlots {
     RecipeCarouselActions actions{};
 };
 

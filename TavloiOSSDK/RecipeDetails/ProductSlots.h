@@ -72,12 +72,14 @@ template <class T>
 concept RecipeDetailsIgnoredProductProtocol = Template<T, RecipeDetailsIgnoredProductParameters>;
 using TypeSafeRecipeDetailsIgnoredProduct = Slot<RecipeDetailsIgnoredProductParameters>;
 
-/// The templates of a product row. It has no actions, since all that a row does goes to the core.
-struct RecipeDetailsProductProtocol {
+struct RecipeDetailsProductSlots {
     TypeSafeRecipeDetailsIgnoredProduct ignoredProduct;
     TypeSafeRecipeDetailsUnaddedProduct unaddedProduct;
     TypeSafeRecipeDetailsAddedProduct addedProduct;
     TypeSafeLoading loadingProduct;
 };
+
+/// The templates of a product row. It has no actions, since all that a row does goes to the core.
+struct RecipeDetailsProductProtocol : RecipeDetailsProductSlots {};
 
 } // namespace tavlo

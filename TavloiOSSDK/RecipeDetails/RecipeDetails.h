@@ -17,7 +17,7 @@ struct RecipeDetailsActions {
     Callback<void(const std::string&)> onReplaceProduct{};
 };
 
-struct RecipeDetailsParametersProtocol {
+struct RecipeDetailsSlots {
     TypeSafeRecipeDetailsHeader header;
     /// Drawn once for each sponsor.
     TypeSafeRecipeDetailsSponsor sponsor;
@@ -31,6 +31,9 @@ struct RecipeDetailsParametersProtocol {
     TypeSafeBaseButton unavailableIngredientsToggleButton;
     TypeSafeNotInBasketProduct ingredientsAtHome;
     TypeSafeNotInBasketProduct unavailableIngredients;
+};
+
+struct RecipeDetailsParametersProtocol : RecipeDetailsSlots {
     RecipeDetailsActions actions{};
 };
 

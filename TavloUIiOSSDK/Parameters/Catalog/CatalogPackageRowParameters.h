@@ -4,20 +4,11 @@
 
 namespace tavlo::ui {
 
-struct CatalogPackageRowViewOptions {
-    TypeSafeCatalogPackageCTA callToAction;
-    TypeSafeCatalogRecipeCard recipeCard;
-    TypeSafeRecipeCardLoading recipeCardLoading;
-};
+using CatalogPackageRowViewOptions = CatalogPackageRowSlots;
 
 struct CatalogPackageRowParameters : CatalogPackageRowParametersProtocol {
     CatalogPackageRowParameters(CatalogPackageRowActions actions, const CatalogPackageRowViewOptions& viewOptions)
-        : CatalogPackageRowParametersProtocol{
-              .callToAction = viewOptions.callToAction,
-              .recipeCard = viewOptions.recipeCard,
-              .recipeCardLoading = viewOptions.recipeCardLoading,
-              .actions = std::move(actions),
-          } {}
+        : CatalogPackageRowParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

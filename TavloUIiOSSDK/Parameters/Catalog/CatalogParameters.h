@@ -5,32 +5,21 @@
 
 namespace tavlo::ui {
 
-struct CatalogViewOptions {
-    TypeSafeCatalogToolbar catalogToolbar;
-    TypeSafeCatalogToolbar resultsToolbar;
-    TypeSafeMealPlannerCTA mealPlannerCTA;
-    /// Shared by every copy of the options, and by the parameters made from them.
-    Shared<MealsInBasketButtonParameters> mealsInBasketButton;
-
-    CatalogViewOptions(TypeSafeCatalogToolbar catalogToolbar, TypeSafeCatalogToolbar resultsToolbar,
-        TypeSafeMealPlannerCTA mealPlannerCTA, const TypeSafeMealsInBasketButtonSuccess& mealsInBasketButtonSuccess,
-        const TypeSafeEmpty& mealsInBasketButtonEmpty)
-        : catalogToolbar(std::move(catalogToolbar))
-        , resultsToolbar(std::move(resultsToolbar))
-        , mealPlannerCTA(std::move(mealPlannerCTA))
-        , mealsInBasketButton(
-              share<MealsInBasketButtonParameters>(mealsInBasketButtonSuccess, mealsInBasketButtonEmpty)) {}
+/// The slots, with the button's two templates in one object, which every copy of the options shares with the
+/// parameters made from them.
+struct CatalogViewOptions : CatalogSlots {
+    /// An argument left out is a mistake, whose first error names the template that it needs.
+    CatalogViewOptions(TypeSafeCatalogToolbar catalogToolbar = {}, TypeSafeCatalogToolbar resultsToolbar = {},
+        TypeSafeMealPlannerCTA mealPlannerCTA = {},
+        const TypeSafeMealsInBasketButtonSuccess& mealsInBasketButtonSuccess = {},
+        const TypeSafeEmpty& mealsInBasketButtonEmpty = {})
+        : CatalogSlots{std::move(catalogToolbar), std::move(resultsToolbar), std::move(mealPlannerCTA),
+              share<MealsInBasketButtonParameters>(mealsInBasketButtonSuccess, mealsInBasketButtonEmpty)} {}
 };
 
 struct CatalogParameters : CatalogParametersProtocol {
     CatalogParameters(CatalogActions actions, const CatalogViewOptions& viewOptions)
-        : CatalogParametersProtocol{
-              .catalogToolbar = viewOptions.catalogToolbar,
-              .resultsToolbar = viewOptions.resultsToolbar,
-              .mealPlannerCTA = viewOptions.mealPlannerCTA,
-              .mealsInBasketButton = viewOptions.mealsInBasketButton,
-              .actions = std::move(actions),
-          } {}
+        : CatalogParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,24 +4,11 @@
 
 namespace tavlo::ui {
 
-struct CatalogRecipesListViewOptions {
-    TypeSafeCatalogRecipeCard recipeCard;
-    TypeSafeRecipeCardLoading recipeCardLoading;
-    TypeSafeBaseTitle title;
-    TypeSafeCatalogRecipesListNoResults noResults;
-    TypeSafeLoading loading;
-};
+using CatalogRecipesListViewOptions = CatalogRecipesListSlots;
 
 struct CatalogRecipesListParameters : CatalogRecipesListParametersProtocol {
     CatalogRecipesListParameters(CatalogRecipesListActions actions, const CatalogRecipesListViewOptions& viewOptions)
-        : CatalogRecipesListParametersProtocol{
-              .title = viewOptions.title,
-              .recipeCard = viewOptions.recipeCard,
-              .recipeCardLoading = viewOptions.recipeCardLoading,
-              .noResults = viewOptions.noResults,
-              .loading = viewOptions.loading,
-              .actions = std::move(actions),
-          } {}
+        : CatalogRecipesListParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,13 +4,11 @@
 
 namespace tavlo::ui {
 
-struct CatalogSearchViewOptions {
-    TypeSafeSearch search;
-};
+using CatalogSearchViewOptions = CatalogSearchSlots;
 
 struct CatalogSearchParameters : CatalogSearchParametersProtocol {
     CatalogSearchParameters(CatalogSearchActions actions, const CatalogSearchViewOptions& viewOptions)
-        : CatalogSearchParametersProtocol{.search = viewOptions.search, .actions = std::move(actions)} {}
+        : CatalogSearchParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,20 +4,11 @@
 
 namespace tavlo::ui {
 
-struct FavoritesViewOptions {
-    TypeSafeBaseTitle title;
-    TypeSafeCatalogRecipeCard recipeCard;
-    TypeSafeRecipeCardLoading recipeCardLoading;
-};
+using FavoritesViewOptions = FavoritesSlots;
 
 struct FavoritesParameters : FavoritesParametersProtocol {
     FavoritesParameters(FavoritesActions actions, const FavoritesViewOptions& viewOptions)
-        : FavoritesParametersProtocol{
-              .title = viewOptions.title,
-              .recipeCard = viewOptions.recipeCard,
-              .recipeCardLoading = viewOptions.recipeCardLoading,
-              .actions = std::move(actions),
-          } {}
+        : FavoritesParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

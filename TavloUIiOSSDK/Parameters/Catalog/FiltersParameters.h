@@ -4,22 +4,11 @@
 
 namespace tavlo::ui {
 
-struct FiltersViewOptions {
-    TypeSafeFiltersHeader header;
-    TypeSafeFiltersCTA callToAction;
-    TypeSafeFiltersSection section;
-    TypeSafeBackground background;
-};
+using FiltersViewOptions = FiltersSlots;
 
 struct FiltersParameters : FiltersParametersProtocol {
     FiltersParameters(FiltersActions actions, const FiltersViewOptions& viewOptions)
-        : FiltersParametersProtocol{
-              .header = viewOptions.header,
-              .section = viewOptions.section,
-              .callToAction = viewOptions.callToAction,
-              .background = viewOptions.background,
-              .actions = std::move(actions),
-          } {}
+        : FiltersParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,13 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MealPlannerCTAViewOptions {
-    TypeSafeMealPlannerCTA callToAction;
-};
+using MealPlannerCTAViewOptions = MealPlannerCTASlots;
 
 struct MealPlannerCTAParameters : MealPlannerCTAParametersProtocol {
     MealPlannerCTAParameters(MealPlannerCTAActions actions, const MealPlannerCTAViewOptions& viewOptions)
-        : MealPlannerCTAParametersProtocol{.callToAction = viewOptions.callToAction, .actions = std::move(actions)} {}
+        : MealPlannerCTAParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -5,7 +5,8 @@
 namespace tavlo::ui {
 
 struct MealsInBasketButtonParameters : MealsInBasketButtonParametersProtocol {
-    MealsInBasketButtonParameters(TypeSafeMealsInBasketButtonSuccess success, TypeSafeEmpty empty)
+    /// An argument left out is a mistake, whose first error names the template that it needs.
+    MealsInBasketButtonParameters(TypeSafeMealsInBasketButtonSuccess success = {}, TypeSafeEmpty empty = {})
         : MealsInBasketButtonParametersProtocol{.success = std::move(success), .empty = std::move(empty)} {}
 };
 

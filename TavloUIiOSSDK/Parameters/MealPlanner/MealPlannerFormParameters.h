@@ -4,13 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MealPlannerFormViewOptions {
-    TypeSafeMealPlannerForm form;
-};
+using MealPlannerFormViewOptions = MealPlannerFormSlots;
 
 struct MealPlannerFormParameters : MealPlannerFormParametersProtocol {
     MealPlannerFormParameters(MealPlannerFormActions actions, const MealPlannerFormViewOptions& viewOptions)
-        : MealPlannerFormParametersProtocol{.form = viewOptions.form, .actions = std::move(actions)} {}
+        : MealPlannerFormParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,23 +4,12 @@
 
 namespace tavlo::ui {
 
-struct MealPlannerRecipePickerViewOptions {
-    TypeSafeSearch search;
-    TypeSafeCatalogRecipesListNoResults noResults;
-    TypeSafeCatalogRecipeCard recipeCard;
-    TypeSafeRecipeCardLoading recipeCardLoading;
-};
+using MealPlannerRecipePickerViewOptions = MealPlannerRecipePickerSlots;
 
 struct MealPlannerRecipePickerParameters : MealPlannerRecipePickerParametersProtocol {
     MealPlannerRecipePickerParameters(MealPlannerRecipePickerActions actions,
         const MealPlannerRecipePickerViewOptions& viewOptions)
-        : MealPlannerRecipePickerParametersProtocol{
-              .search = viewOptions.search,
-              .noResults = viewOptions.noResults,
-              .recipeCard = viewOptions.recipeCard,
-              .recipeCardLoading = viewOptions.recipeCardLoading,
-              .actions = std::move(actions),
-          } {}
+        : MealPlannerRecipePickerParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,16 +4,11 @@
 
 namespace tavlo::ui {
 
-struct BasketTagViewOptions {
-    TypeSafeBaseTitle title;
-};
+using BasketTagViewOptions = BasketTagSlots;
 
 struct BasketTagParameters : BasketTagParametersProtocol {
     BasketTagParameters(BasketTagActions actions, const BasketTagViewOptions& viewOptions)
-        : BasketTagParametersProtocol{
-              .title = viewOptions.title,
-              .actions = std::move(actions),
-          } {}
+        : BasketTagParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,24 +4,11 @@
 
 namespace tavlo::ui {
 
-struct ItemSelectorViewOptions {
-    TypeSafeSearch searchBar;
-    TypeSafeBaseTitle title;
-    TypeSafeItemSelectorSelectedProduct selectedProduct;
-    TypeSafeItemSelectorOptionProducts productOptions;
-    TypeSafeItemSelectorNoResults noResults;
-};
+using ItemSelectorViewOptions = ItemSelectorSlots;
 
 struct ItemSelectorParameters : ItemSelectorParametersProtocol {
     ItemSelectorParameters(ItemSelectorActions actions, const ItemSelectorViewOptions& viewOptions)
-        : ItemSelectorParametersProtocol{
-              .searchBar = viewOptions.searchBar,
-              .title = viewOptions.title,
-              .selectedProduct = viewOptions.selectedProduct,
-              .productOptions = viewOptions.productOptions,
-              .noResults = viewOptions.noResults,
-              .actions = std::move(actions),
-          } {}
+        : ItemSelectorParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

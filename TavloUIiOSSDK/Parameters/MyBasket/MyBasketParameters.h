@@ -4,20 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MyBasketViewOptions {
-    TypeSafeBaseTitle title;
-    TypeSafeMyBasketSwapper swapper;
-    TypeSafeMyBasketFooter footer;
-};
+using MyBasketViewOptions = MyBasketSlots;
 
 struct MyBasketParameters : MyBasketParametersProtocol {
     MyBasketParameters(MyBasketActions actions, const MyBasketViewOptions& viewOptions)
-        : MyBasketParametersProtocol{
-              .title = viewOptions.title,
-              .swapper = viewOptions.swapper,
-              .footer = viewOptions.footer,
-              .actions = std::move(actions),
-          } {}
+        : MyBasketParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

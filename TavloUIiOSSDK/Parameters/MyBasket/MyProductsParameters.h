@@ -4,20 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MyProductsViewOptions {
-    TypeSafeMyProductsProductCard productCard;
-    TypeSafeLoading loadingProduct;
-    TypeSafeBaseButton itemSelectorCTA;
-};
+using MyProductsViewOptions = MyProductsSlots;
 
 struct MyProductsParameters : MyProductsParametersProtocol {
     MyProductsParameters(const MyProductsViewOptions& viewOptions, MyProductsActions actions)
-        : MyProductsParametersProtocol{
-              .productCard = viewOptions.productCard,
-              .loadingProduct = viewOptions.loadingProduct,
-              .itemSelectorCTA = viewOptions.itemSelectorCTA,
-              .actions = std::move(actions),
-          } {}
+        : MyProductsParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,16 +4,11 @@
 
 namespace tavlo::ui {
 
-struct StoreLocatorButtonViewOptions {
-    TypeSafeBaseButton callToAction;
-};
+using StoreLocatorButtonViewOptions = StoreLocatorButtonSlots;
 
 struct StoreLocatorButtonParameters : StoreLocatorButtonParametersProtocol {
     StoreLocatorButtonParameters(const StoreLocatorButtonViewOptions& viewOptions, StoreLocatorButtonActions actions)
-        : StoreLocatorButtonParametersProtocol{
-              .callToAction = viewOptions.callToAction,
-              .actions = std::move(actions),
-          } {}
+        : StoreLocatorButtonParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

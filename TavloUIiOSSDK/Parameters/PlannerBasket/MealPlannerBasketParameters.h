@@ -4,13 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MealPlannerBasketViewOptions {
-    TypeSafeMealPlannerBasketFooter footer;
-};
+using MealPlannerBasketViewOptions = MealPlannerBasketSlots;
 
 struct MealPlannerBasketParameters : MealPlannerBasketParametersProtocol {
     MealPlannerBasketParameters(MealPlannerBasketActions actions, const MealPlannerBasketViewOptions& viewOptions)
-        : MealPlannerBasketParametersProtocol{.footer = viewOptions.footer, .actions = std::move(actions)} {}
+        : MealPlannerBasketParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

@@ -4,18 +4,11 @@
 
 namespace tavlo::ui {
 
-struct MealPlannerRecapViewOptions {
-    TypeSafeMealPlannerRecap success;
-    TypeSafeBackground background;
-};
+using MealPlannerRecapViewOptions = MealPlannerRecapSlots;
 
 struct MealPlannerRecapParameters : MealPlannerRecapParametersProtocol {
     MealPlannerRecapParameters(MealPlannerRecapActions actions, const MealPlannerRecapViewOptions& viewOptions)
-        : MealPlannerRecapParametersProtocol{
-              .success = viewOptions.success,
-              .background = viewOptions.background,
-              .actions = std::move(actions),
-          } {}
+        : MealPlannerRecapParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

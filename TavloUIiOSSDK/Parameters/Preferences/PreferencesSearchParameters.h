@@ -4,18 +4,11 @@
 
 namespace tavlo::ui {
 
-struct PreferencesSearchViewOptions {
-    TypeSafeSearch search;
-    TypeSafeBaseButton tagButton;
-};
+using PreferencesSearchViewOptions = PreferencesSearchSlots;
 
 struct PreferencesSearchParameters : PreferencesSearchProtocol {
     PreferencesSearchParameters(PreferencesSearchActions actions, const PreferencesSearchViewOptions& viewOptions)
-        : PreferencesSearchProtocol{
-              .search = viewOptions.search,
-              .tagButton = viewOptions.tagButton,
-              .actions = std::move(actions),
-          } {}
+        : PreferencesSearchProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

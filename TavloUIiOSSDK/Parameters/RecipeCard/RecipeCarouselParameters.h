@@ -4,14 +4,11 @@
 
 namespace tavlo::ui {
 
-struct RecipeCarouselViewOptions {
-    TypeSafeCatalogRecipeCard recipeCard;
-    TypeSafeRecipeCardLoading recipeCardLoading;
-};
+using RecipeCarouselViewOptions = RecipeCarouselSlots;
 
 struct RecipeCarouselParameters : RecipeCarouselParametersProtocol {
     RecipeCarouselParameters(RecipeCarouselActions actions, const RecipeCarouselViewOptions& viewOptions)
-        : RecipeCarouselParametersProtocol{viewOptions.recipeCard, viewOptions.recipeCardLoading, std::move(actions)} {}
+        : RecipeCarouselParametersProtocol{viewOptions, std::move(actions)} {}
 };
 
 } // namespace tavlo::ui

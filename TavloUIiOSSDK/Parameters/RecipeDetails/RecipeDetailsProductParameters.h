@@ -4,21 +4,11 @@
 
 namespace tavlo::ui {
 
-struct RecipeDetailsProductViewOptions {
-    TypeSafeRecipeDetailsIgnoredProduct ignoredProduct;
-    TypeSafeRecipeDetailsUnaddedProduct unaddedProduct;
-    TypeSafeRecipeDetailsAddedProduct addedProduct;
-    TypeSafeLoading loadingProduct;
-};
+using RecipeDetailsProductViewOptions = RecipeDetailsProductSlots;
 
 struct RecipeDetailsProductParameters : RecipeDetailsProductProtocol {
     explicit RecipeDetailsProductParameters(const RecipeDetailsProductViewOptions& viewOption)
-        : RecipeDetailsProductProtocol{
-              .ignoredProduct = viewOption.ignoredProduct,
-              .unaddedProduct = viewOption.unaddedProduct,
-              .addedProduct = viewOption.addedProduct,
-              .loadingProduct = viewOption.loadingProduct,
-          } {}
+        : RecipeDetailsProductProtocol{viewOption} {}
 };
 
 } // namespace tavlo::ui

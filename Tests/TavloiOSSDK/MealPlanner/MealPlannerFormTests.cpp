@@ -55,7 +55,7 @@ protected:
 
     Spy<MealPlannerFormViewParameters> form{"form"};
     Shared<MealPlannerFormParametersProtocol> params =
-        share<MealPlannerFormParametersProtocol>(MealPlannerFormParametersProtocol{.form = form});
+        share<MealPlannerFormParametersProtocol>(MealPlannerFormParametersProtocol{{.form = form}, {}});
     View page;
     OffscreenHost host;
 };

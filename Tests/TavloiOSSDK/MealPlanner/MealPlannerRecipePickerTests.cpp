@@ -30,11 +30,8 @@ protected:
         EXPECT_TRUE(loadCatalogue(TAVLO_TESTS_DIR "/Support/catalogue.json"));
         script.silence<Picker>();
         const MealPlannerRecipePickerParametersProtocol params{
-            .search = search,
-            .noResults = noResults,
-            .recipeCard = PlainCard(),
-            .recipeCardLoading = BlankCard(),
-            .actions = {
+            {.search = search, .noResults = noResults, .recipeCard = PlainCard(), .recipeCardLoading = BlankCard()},
+            {
                 .onSelectRecipeForMealPlanner = noting("done"),
                 .onOpenFiltersOptions = [this](const auto& /*filter*/) { script.note("filters"); },
             },

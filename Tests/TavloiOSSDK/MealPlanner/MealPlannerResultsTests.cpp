@@ -31,13 +31,15 @@ protected:
         EXPECT_TRUE(loadCatalogue(TAVLO_TESTS_DIR "/Support/catalogue.json"));
         script.silence<Form, Meals>();
         const MealPlannerResultsParametersProtocol params{
-            .toolbar = toolbar,
-            .footer = footer,
-            .recipeCard = PlainCard(),
-            .recipeCardLoading = Spy<RecipeCardLoadingParameters>("skeleton"),
-            .placeholder = placeholder,
-            .emptyResults = Spy<MealPlannerResultsEmptyParameters>("no plan"),
-            .actions = {.onOpenReplaceRecipe = noting("picker"), .onNavigateToBasket = noting("basket")},
+            {
+                .toolbar = toolbar,
+                .footer = footer,
+                .recipeCard = PlainCard(),
+                .recipeCardLoading = Spy<RecipeCardLoadingParameters>("skeleton"),
+                .placeholder = placeholder,
+                .emptyResults = Spy<MealPlannerResultsEmptyParameters>("no plan"),
+            },
+            {.onOpenReplaceRecipe = noting("picker"), .onNavigateToBasket = noting("basket")},
         };
         host.show(MealPlannerResults{
             .params = share<MealPlannerResultsParametersProtocol>(params),
