@@ -1,5 +1,7 @@
 #include "tavlocore/Internal/Catalogue.h"
 
+#include <charconv>
+
 namespace tavlo {
 
 namespace {
@@ -10,14 +12,27 @@ std::string durationText(std::int32_t minutes) {
     return minutes % 60 == 0 && !hours.empty() ? hours : hours + std::to_string(minutes % 60) + 'm';
 }
 
+/// `head`, `separator` and `tail` in one allocation.
+std::string joined(std::string_view head, char separator, std::string_view tail) {
+    std::string text;
+    text.reserve(head.size() + 1 + tail.size());
+    text.append(head).append(1, separator).append(tail);
+    return text;
+}
+
 List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
     List<TavlocoreRecipeStep> steps;
     steps.reserve(recipe.stepEnds.size());
+    const std::string_view texts = recipe.stepTexts;
     std::size_t start = 0;
     for (const auto end : recipe.stepEnds) {
-        const auto id = recipe.id + '#' + std::to_string(steps.size() + 1);
-        const auto text = recipe.stepTexts.substr(start, end - start);
-        steps.push_back(makeRef(TavlocoreRecipeStep{id, TavlocoreRecipeStepAttributes{text}}));
+        // "<recipe>#<n>", numbered from one.
+        char number[24];
+        const auto numberEnd = std::to_chars(number, number + sizeof number, steps.size() + 1).ptr;
+        steps.push_back(makeRef(TavlocoreRecipeStep{
+            joined(recipe.id, '#', std::string_view(number, static_cast<std::size_t>(numberEnd - number))),
+            TavlocoreRecipeStepAttributes{std::string(texts.substr(start, end - start))},
+        }));
         start = end;
     }
     return steps;
@@ -26,7 +41,7 @@ List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
 } // namespace
 
 std::string Line::recordId() const {
-    return recipe->id + '/' + ingredient->id;
+    return joined(recipe->id, '/', ingredient->id);
 }
 
 Ref<TavlocoreIngredient> Line::record() const {
