@@ -1,6 +1,7 @@
 #include "Tests/Monkey/BasketFacts.h"
 
 #include "tavlocore/ViewModels/BasketPreviewViewModel.h"
+#include "tavlocore/ViewModels/MealPlannerBasketPreviewRecipeRowViewModel.h"
 #include "tavlocore/ViewModels/MyBasketViewModel.h"
 #include "tavlocore/ViewModels/MyMealViewModel.h"
 #include "tavlocore/ViewModels/MyProductsViewModel.h"
@@ -31,6 +32,16 @@ std::vector<BasketFacts::Entry> readEntries() {
     return read;
 }
 
+std::map<std::string, std::string, std::less<>> readLines(const std::string& recipeId) {
+    std::map<std::string, std::string, std::less<>> read;
+    const TavlocoreMealPlannerBasketPreviewRecipeRowViewModel row(recipeId);
+    for (const auto& line : row.foundProduct.latest().value_or(TavlocoreEntriesInRecipe{})) {
+        const auto record = line->currentState().basketEntry;
+        if (record && record->selectedItem) read.emplace(line->ingredient->id, record->selectedItem->id);
+    }
+    return read;
+}
+
 std::vector<BasketFacts::Recipe> readRecipes() {
     std::vector<BasketFacts::Recipe> read;
     const TavlocoreMyMealViewModel meals;
@@ -38,7 +49,7 @@ std::vector<BasketFacts::Recipe> readRecipes() {
     if (!recipes) return read;
     for (const auto& recipe : *recipes) {
         const auto state = TavlocoreBasketPreviewViewModel(recipe->id).currentState();
-        read.push_back({recipe->id, state.recipeGuest, cents(state.recipePrice)});
+        read.push_back({recipe->id, state.recipeGuest, cents(state.recipePrice), readLines(recipe->id)});
     }
     return read;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct BasketFacts {
         std::string id;
         std::int32_t guests = 0;
         std::int64_t share = 0;
+        /// Of its lines in the basket: by ingredient id, the product that serves it.
+        std::map<std::string, std::string, std::less<>> products;
     };
 
     std::vector<Entry> entries;

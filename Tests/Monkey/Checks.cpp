@@ -25,39 +25,26 @@ std::string describe(const std::vector<std::string>& ids) {
     return text;
 }
 
-/// Whether another product for the same ingredient is bought for the recipe too.
-bool servesTwice(const BasketFacts& basket, const CatalogueFacts& catalogue, const BasketFacts::Entry& entry,
-    const std::string& recipeId) {
-    const auto& ingredientId = catalogue.products.at(entry.productId).ingredientId;
-    return std::ranges::any_of(basket.entries, [&](const BasketFacts::Entry& other) {
-        if (other.productId == entry.productId || std::ranges::find(other.recipeIds, recipeId) == other.recipeIds.end())
-            return false;
-        const auto product = catalogue.products.find(other.productId);
-        return product != catalogue.products.end() && product->second.ingredientId == ingredientId;
-    });
-}
-
-/// The packs that the recipes need of the product, before rounding up. None where no recipe measures it alike, or
-/// where one of them uses it for another ingredient than its own.
+/// The packs that the recipes need of the product, before rounding up, for the lines that it serves. None where no
+/// such line measures it alike: the shopper may have searched it for a line measured otherwise than its pack.
 std::optional<double> packsNeeded(
     const BasketFacts& basket, const BasketFacts::Entry& entry, const CatalogueFacts& catalogue) {
     const auto product = catalogue.products.find(entry.productId);
     if (product == catalogue.products.end()) fail("the basket holds " + entry.productId + ", which is not for sale");
+    const auto& pack = product->second.pack;
     std::optional<double> packs;
     for (const auto& recipeId : entry.recipeIds) {
         const auto* inBasket = basket.findRecipe(recipeId);
         const auto recipe = catalogue.recipes.find(recipeId);
         if (!inBasket || recipe == catalogue.recipes.end())
             fail(entry.productId + " is bought for " + recipeId + ", which is not in the basket");
-        // The shopper may have found it by searching, for an ingredient that it is not sold for.
-        const auto amount = recipe->second.amounts.find(product->second.ingredientId);
-        if (amount == recipe->second.amounts.end()) return std::nullopt;
-        // Then it may also sit beside the product that serves its own ingredient, and either may be the searched one.
-        if (servesTwice(basket, catalogue, entry, recipeId)) continue;
-        const auto& pack = product->second.pack;
-        if (amount->second.kind != pack.kind) continue;
-        const double scaled = amount->second.value * inBasket->guests / recipe->second.guests;
-        packs = packs.value_or(0) + scaled / pack.value;
+        for (const auto& [ingredientId, productId] : inBasket->products) {
+            const auto amount = recipe->second.amounts.find(ingredientId);
+            if (productId != entry.productId || amount == recipe->second.amounts.end()) continue;
+            if (amount->second.kind != pack.kind) continue;
+            const double scaled = amount->second.value * inBasket->guests / recipe->second.guests;
+            packs = packs.value_or(0) + scaled / pack.value;
+        }
     }
     return packs;
 }
