@@ -41,8 +41,12 @@ TEST(Picture, RejectsBrokenAndEnormousData) {
 }
 
 TEST(Picture, GivesUpWhatWouldCostTooMuchToDecode) {
-    // An interlaced PNG is read whole before it is scaled: 128 MB for these.
-    const auto bomb = stripedPngFile({5600, 5700, PNG_COLOR_TYPE_RGB, 8, true}, [](int, int, int) { return 0; });
+    // An interlaced PNG is read whole before it is scaled: 128 MB for these, with alpha beside the grey, and 32 MB
+    // for grey alone, which is within budget.
+    const auto interlaced = [](int colourType) {
+        return stripedPngFile({5600, 5700, colourType, 8, true}, [](int, int, int) { return 255; });
+    };
+    const auto bomb = interlaced(PNG_COLOR_TYPE_GRAY_ALPHA);
     std::string translucent;
     for (int path = 0; path < 60'000; ++path) translucent += R"(<rect width="900" height="900" fill-opacity="0.1"/>)";
 
@@ -54,6 +58,7 @@ TEST(Picture, GivesUpWhatWouldCostTooMuchToDecode) {
     plain.fill(0);
     EXPECT_TRUE(Picture::decode(encoded(plain, "jpeg")));
     EXPECT_TRUE(Picture::decode(encoded(plain)));
+    EXPECT_TRUE(Picture::decode(interlaced(PNG_COLOR_TYPE_GRAY)));
     EXPECT_TRUE(Picture::decode(drawing(900, 900, translucent.substr(0, translucent.size() / 20))));
 }
 
