@@ -158,7 +158,7 @@ painting::RowScaler scalerFor(const Reader& reader, QSize size) {
 std::optional<qint64> bytesToReadScaledPng(const QByteArray& data, QSize size) {
     constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
     Reader reader(data, unbounded);
-    if (!reader.readHeader()) return {};
+    if (!reader.readHeader() || size.isEmpty()) return {};
     const auto scaler = scalerFor(reader, size.boundedTo(reader.size()));
     return reader.bytesTaken(unbounded) + qint64(reader.rowBytes() + scaler.byteCount());
 }

@@ -19,7 +19,8 @@ struct DecodingBudget {
     std::chrono::nanoseconds time;
 };
 
-/// The bytes that `readScaledPng` takes for `data` at `size`; none where it is no PNG. Reads the header only.
+/// The bytes that `readScaledPng` takes for `data` at `size`; none where it is no PNG or `size` is empty. Reads the
+/// header only.
 std::optional<qint64> bytesToReadScaledPng(const QByteArray& data, QSize size);
 
 /// The PNG at `size`, which is no larger than its own: premultiplied ARGB32, or RGB32 where it is opaque. An
