@@ -29,14 +29,17 @@ public:
         if (!value_) return;
         if (value_->kind != JsonValue::Kind::list) failExpecting("a list");
         const auto* element = value_ + 1;
-        for (std::uint32_t index = 0; index < value_->size; ++index, element = element->next()) {
+        for (std::uint32_t index = 0; index < value_->size; ++index) {
+            if (index > 0) element = element->nextElement();
             visit(JsonNode(element, this, {}, index));
         }
     }
+    /// Of the elements of this list, or none unless it is one.
+    std::size_t count() const { return value_ && value_->kind == JsonValue::Kind::list ? value_->size : 0; }
     /// The elements of this list, which must not outlive it. An absent list has none.
     std::vector<JsonNode> elements() const {
         std::vector<JsonNode> elements;
-        if (value_ && value_->kind == JsonValue::Kind::list) elements.reserve(value_->size);
+        elements.reserve(count());
         forEach([&](const JsonNode& element) { elements.push_back(element); });
         return elements;
     }
