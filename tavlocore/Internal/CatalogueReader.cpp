@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Unicode.h"
 #include "tavlocore/Internal/CheckoutAddress.h"
+#include "tavlocore/Internal/HeapAhead.h"
 #include "tavlocore/Internal/InParallel.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/LocalisationKey.h"
@@ -308,8 +309,13 @@ private:
         } catch (const std::system_error&) {
             nameRows();
         }
-        inParallel(count, run,
-            [&](std::size_t index) { catching(readFaults[index], [&] { read(nodes[index], rows[index]); }); });
+        // What a recipe comes to, roughly, shared among the cores.
+        constexpr std::size_t rowBytes = 1024;
+        const auto share = count * rowBytes / std::max(1U, std::thread::hardware_concurrency());
+        inParallel(
+            count, run,
+            [&](std::size_t index) { catching(readFaults[index], [&] { read(nodes[index], rows[index]); }); },
+            [share] { growHeapAhead(share); });
         naming.reset();
         for (std::size_t index = 0; index < nodes.size(); ++index) {
             for (const auto* faults : {&keyFaults, &nameFaults, &readFaults}) {
