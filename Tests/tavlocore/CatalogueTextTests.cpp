@@ -262,6 +262,7 @@ TEST_F(CatalogueTextTest, ALargeFileIsReadAsInOnePiece) {
         {atRecipe(8'000, R"("title":"X",)"), "shop.json: recipes[8000]: repeated key \"title\""},
         {replaced(compact, R"("id":"r9000")", R"("id":"r5")"), "shop.json: recipes[9000].id: repeated id \"r5\""},
         {replaced(compact, R"("r5000")", R"("r5000",)"), "shop.json: parse error"},
+        {replaced(compact, R"("r9900")", R"("r9900",)"), "shop.json: parse error"},
     };
     for (const auto& [text, error] : faults) EXPECT_THAT(loadCatalogueText(text, "shop.json").error, StartsWith(error));
 }

@@ -91,34 +91,46 @@ public:
     /// and tells so.
     bool read(const char* pause = nullptr) { return readFrom(pause); }
 
-    /// Goes on from `from`, after a pause, with `elements` more in the list that was open, read elsewhere.
-    void resume(const char* from, std::uint64_t elements) {
+    /// Goes on from `from` after a pause, with `elements` more in the list that was open, read elsewhere: at the next
+    /// element, or else at the end of the list.
+    void resume(const char* from, std::uint64_t elements, bool atElement) {
         auto& list = tape_.values[open_.back()];
+        // Where the list ends, the last element is counted below, as if it had been read here.
+        if (!atElement) --elements;
         if (list.size + elements > std::numeric_limits<std::uint32_t>::max()) throw NotJson{};
         list.size += static_cast<std::uint32_t>(elements);
         at_ = from;
-        readFrom(nullptr);
+        readFrom(nullptr, atElement);
     }
 
-    /// Reads the elements of a part, each followed by a comma, and gives their number.
-    std::uint64_t readElements() {
+    /// Reads the elements of a part and gives their number: each followed by a comma, or the last part's up to the
+    /// end of the list, where `at` then is.
+    std::uint64_t readElements(bool isLast) {
         std::uint64_t count = 0;
-        for (; at_ != end_; ++count) {
+        for (bool more = true; more; ++count) {
             readFrom(nullptr);
-            expect(',');
+            if (isLast) {
+                skipSpace();
+                more = at_ == end_ || *at_ != ']';
+                if (more) expect(',');
+            } else {
+                expect(',');
+                more = at_ != end_;
+            }
         }
         add();
         return count;
     }
+
+    const char* at() const { return at_; }
 
     /// Where a pause left the tape.
     JsonValue& link() { return add(); }
 
 private:
     /// Up to the end of the whole text, or of an element of a part.
-    bool readFrom(const char* pause) {
+    bool readFrom(const char* pause, bool atValue = true) {
         auto& values = tape_.values;
-        bool atValue = true;
         while (true) {
             if (atValue && at_ == pause && !open_.empty() && values[open_.back()].kind == JsonValue::Kind::list)
                 return true;
@@ -382,8 +394,6 @@ std::vector<const char*> partStarts(std::string_view text) {
         if (found == std::string_view::npos) break;
         starts.push_back(text.data() + found + 2);
     }
-    // The first part and the rest are read in turn, and those between in parallel.
-    if (starts.size() < 2) starts.clear();
     return starts;
 }
 
@@ -401,23 +411,29 @@ void JsonDocument::read(std::string_view text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     const auto starts = partStarts(text);
-    tapes_.resize(std::max<std::size_t>(1, starts.size()));
+    // Each part has a tape of its own, which does not move.
+    tapes_.resize(starts.size() + 1);
     JsonParser whole(tapes_.front(), text.data(), text.data() + text.size());
     if (starts.empty()) {
         whole.read();
         return;
     }
-    // The first part pauses where the second begins if that is an element, as the others are then too.
+    // The first part pauses where the second begins if that is an element, as the others then are too. The last
+    // part reads to the end of the list, and the first goes on from there.
     bool paused = false;
     std::exception_ptr fault;
-    std::vector<std::optional<std::uint64_t>> counts(starts.size());
-    inParallel(starts.size(), 1, [&](std::size_t part) {
+    std::vector<std::optional<std::uint64_t>> counts(tapes_.size());
+    const char* listEnd = nullptr;
+    inParallel(tapes_.size(), 1, [&](std::size_t part) {
         try {
             if (part == 0) {
                 paused = whole.read(starts.front());
-            } else {
-                counts[part] = JsonParser(tapes_[part], starts[part - 1], starts[part], true).readElements();
+                return;
             }
+            const bool isLast = part == starts.size();
+            JsonParser parser(tapes_[part], starts[part - 1], isLast ? text.data() + text.size() : starts[part], true);
+            counts[part] = parser.readElements(isLast);
+            if (isLast) listEnd = parser.at();
         } catch (...) {
             if (part == 0) fault = std::current_exception();
         }
@@ -427,16 +443,17 @@ void JsonDocument::read(std::string_view text) {
         tapes_.resize(1);
         return;
     }
-    if (!std::ranges::all_of(counts | std::views::drop(1), [](const auto& count) { return count.has_value(); })) {
+    const auto parts = counts | std::views::drop(1);
+    if (!std::ranges::all_of(parts, [](const auto& count) { return count.has_value(); })) {
         tapes_.resize(1);
-        whole.resume(starts.front(), 0);
+        whole.resume(starts.front(), 0, true);
         return;
     }
     auto& link = whole.link();
     const auto placeOfLink = static_cast<std::size_t>(&link - tapes_.front().values.data());
     std::uint64_t elements = 0;
-    for (const auto& count : counts | std::views::drop(1)) elements += *count;
-    whole.resume(starts.back(), elements);
+    for (const auto& count : parts) elements += *count;
+    whole.resume(listEnd, elements, false);
     // The tapes are complete, and stay where they are.
     const auto linkTo = [](JsonValue& value, const JsonValue* linked) {
         value.kind = JsonValue::Kind::link;
