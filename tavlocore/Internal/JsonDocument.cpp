@@ -108,6 +108,7 @@ public:
     std::uint64_t readElements(bool isLast) {
         std::uint64_t count = 0;
         for (bool more = true; more; ++count) {
+            tape_.elements.push_back(static_cast<std::uint32_t>(tape_.values.size()));
             readFrom(nullptr);
             if (isLast) {
                 skipSpace();
@@ -126,6 +127,8 @@ public:
 
     /// Where a pause left the tape.
     JsonValue& link() { return add(); }
+    /// The place of the list that a pause left open.
+    std::size_t openList() const { return open_.back(); }
 
 private:
     /// Up to the end of the whole text, or of an element of a part.
@@ -449,6 +452,7 @@ void JsonDocument::read(std::string_view text) {
         whole.resume(starts.front(), 0, true);
         return;
     }
+    const auto placeOfList = whole.openList();
     auto& link = whole.link();
     const auto placeOfLink = static_cast<std::size_t>(&link - tapes_.front().values.data());
     std::uint64_t elements = 0;
@@ -464,6 +468,15 @@ void JsonDocument::read(std::string_view text) {
         const auto* after =
             part + 1 < tapes_.size() ? tapes_[part + 1].values.data() : tapes_.front().values.data() + placeOfLink + 1;
         linkTo(tapes_[part].values.back(), after);
+    }
+    const auto& main = tapes_.front().values;
+    longList_ = &main[placeOfList];
+    longListElements_.reserve(longList_->size);
+    for (const auto* element = longList_ + 1; element != &main[placeOfLink]; element = element->next()) {
+        longListElements_.push_back(element);
+    }
+    for (const auto& part : tapes_ | std::views::drop(1)) {
+        for (const auto place : part.elements) longListElements_.push_back(&part.values[place]);
     }
 }
 

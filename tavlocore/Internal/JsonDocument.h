@@ -42,6 +42,8 @@ struct JsonValue {
 /// Values in the order of the text, and a null or a link after the last.
 struct JsonTape {
     std::vector<JsonValue> values;
+    /// Of a part of a long list: the places of its elements.
+    std::vector<std::uint32_t> elements;
     /// Texts that had escapes, unescaped. A deque keeps them in place.
     std::deque<std::string> unescaped;
 };
@@ -56,12 +58,18 @@ public:
     explicit JsonDocument(std::string_view text);
 
     const JsonValue& root() const { return tapes_.front().values.front(); }
+    /// The elements of the list that was read in parts, found without a walk through the list. Null for another.
+    const std::vector<const JsonValue*>* elementsInParts(const JsonValue& list) const {
+        return &list == longList_ ? &longListElements_ : nullptr;
+    }
 
 private:
     void read(std::string_view text);
 
     /// The first holds the root.
     std::vector<JsonTape> tapes_;
+    const JsonValue* longList_ = nullptr;
+    std::vector<const JsonValue*> longListElements_;
 };
 
 /// Why a text that `JsonDocument` refuses is not a document, in the words that users of the catalogue know.

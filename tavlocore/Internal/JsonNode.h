@@ -19,7 +19,8 @@ std::string quote(std::string_view text);
 class JsonNode {
 public:
     explicit JsonNode(const JsonDocument& document)
-        : value_(&document.root()) {}
+        : value_(&document.root())
+        , document_(&document) {}
 
     /// A member of this object. That of an absent object is absent.
     JsonNode operator[](std::string_view key) const;
@@ -40,6 +41,11 @@ public:
     std::vector<JsonNode> elements() const {
         std::vector<JsonNode> elements;
         elements.reserve(count());
+        if (const auto* inParts = value_ ? document().elementsInParts(*value_) : nullptr) {
+            for (const auto* element : *inParts)
+                elements.push_back({element, this, {}, std::uint32_t(elements.size())});
+            return elements;
+        }
         forEach([&](const JsonNode& element) { elements.push_back(element); });
         return elements;
     }
@@ -62,6 +68,7 @@ private:
         , key_(key)
         , index_(index) {}
 
+    const JsonDocument& document() const { return parent_ ? parent_->document() : *document_; }
     [[noreturn]] void failExpecting(const std::string& expected) const;
     std::string path() const;
 
@@ -71,6 +78,8 @@ private:
     /// Null for an element of a list.
     std::string_view key_;
     std::uint32_t index_ = 0;
+    /// Of the root.
+    const JsonDocument* document_ = nullptr;
 };
 
 } // namespace tavlo
