@@ -16,6 +16,14 @@ Ref<TavlocoreRecipe> fetch(const std::string& id) {
     return card.currentState().recipe;
 }
 
+/// The recipe "a", for one guest, of one egg at `price`.
+std::string oneEggAt(std::string_view price) {
+    const std::string product = R"({"id": "e", "name": "E", "pack": "1", "price": )" + std::string(price) + '}';
+    auto json = R"({"ingredients": [{"id": "egg", "name": "eggs", "products": [)" + product + "]}],";
+    json += R"("recipes": [{"id": "a", "title": "A", "guests": 1, "ingredients": ["1 egg"]}]})";
+    return json;
+}
+
 TEST_F(CatalogueTest, ARecipeCarriesWhatItsPagesShow) {
     const auto soup = fetch("soup");
     EXPECT_THAT(soup->attributes->mediaUrl, AllOf(StartsWith("file://"), EndsWith("/Support/picture.svg")));
@@ -142,10 +150,7 @@ TEST_F(CatalogueTest, APriceIsTakenInCentsFromItsDecimals) {
     const std::pair<const char*, double> cases[] = {{"1.005", 1.01}, {"0.285", 0.29}, {"1.115", 1.12}, {"0.125", 0.13},
         {"2.675", 2.68}, {"1.004999", 1}, {"3", 3}, {"99999.995", 100000}, {"0", 0}};
     for (const auto& [price, euros] : cases) {
-        const std::string product = R"({"id": "e", "name": "E", "pack": "1", "price": )" + std::string(price) + '}';
-        auto json = R"({"ingredients": [{"id": "egg", "name": "eggs", "products": [)" + product + "]}],";
-        json += R"("recipes": [{"id": "a", "title": "A", "guests": 1, "ingredients": ["1 egg"]}]})";
-        ASSERT_TRUE(loadCatalogueText(json)) << price;
+        ASSERT_TRUE(loadCatalogueText(oneEggAt(price))) << price;
         EXPECT_EQ(fetch("a")->attributes->price->price, euros) << price;
     }
 }
@@ -167,6 +172,19 @@ TEST_F(CatalogueTest, LiveModelsMoveToANewCatalogue) {
     EXPECT_TRUE(isEmpty(details.currentState().recipe));
     EXPECT_EQ(store.state.latest()->posName, std::nullopt);
     EXPECT_EQ(basketTotal(), 0);
+}
+
+TEST_F(CatalogueTest, TheDetailsPriceARecipeAgainInANewCatalogue) {
+    ASSERT_TRUE(loadCatalogueText(oneEggAt("2")));
+    Details details("a");
+    details.footer().registerListeners();
+    EXPECT_EQ(details.footer().priceOfRemainingProducts.latest(), 2);
+
+    // The same recipe and an untouched basket, which may not keep the old price.
+    ASSERT_TRUE(loadCatalogueText(oneEggAt("3")));
+    details.footer().registerListeners();
+    EXPECT_EQ(details.footer().priceOfRemainingProducts.latest(), 3);
+    EXPECT_EQ(fetch("a")->attributes->price->price, 3);
 }
 
 } // namespace

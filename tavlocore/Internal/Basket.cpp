@@ -61,7 +61,9 @@ Cents Basket::total() const {
 }
 
 void Basket::open(const Recipe& recipe, std::int32_t guests) {
-    if (auto& meal = editMeal(recipe); !contains(recipe) && !meal.isPlanned) meal = Meal(recipe, guests);
+    // A meal that is new is made for these guests at once, not once more over the recipe's lines.
+    const auto [found, isNew] = meals_.try_emplace(&recipe, recipe, guests);
+    if (auto& meal = found->second; !isNew && !contains(recipe) && !meal.isPlanned) meal = Meal(recipe, guests);
 }
 
 bool Basket::setGuests(const Recipe& recipe, std::int32_t guests) {

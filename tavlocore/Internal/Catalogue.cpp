@@ -24,19 +24,25 @@ double Line::packsOf(const Product& product, std::int32_t guests) const {
     return amount.packsOf(product.pack) * guests / recipe->guests;
 }
 
-Cents Recipe::priceFor(std::int32_t guestCount) const {
+Cents Line::priceFor(std::int32_t guests) const {
+    if (isAtHome() || ingredient->products.empty()) return 0;
+    const auto& product = *ingredient->products.front();
+    return product.price * wholePacks(packsOf(product, guests));
+}
+
+Cents Recipe::priceOfLines(std::int32_t guestCount) const {
     Cents price = 0;
-    for (const auto& line : lines) {
-        if (line.isAtHome() || line.ingredient->products.empty()) continue;
-        const auto& product = *line.ingredient->products.front();
-        price += product.price * wholePacks(line.packsOf(product, guestCount));
-    }
+    for (const auto& line : lines) price += line.priceFor(guestCount);
     return price;
 }
 
+TavlocoreRecipePricing pricingOf(Cents cents, std::int32_t guests) {
+    const double price = euros(cents);
+    return {.price = price, .pricePerServe = price / guests};
+}
+
 TavlocoreRecipePricing Recipe::pricingFor(std::int32_t guestCount) const {
-    const double price = euros(priceFor(guestCount));
-    return {.price = price, .pricePerServe = price / guestCount};
+    return pricingOf(priceFor(guestCount), guestCount);
 }
 
 const Line* Catalogue::findLine(std::string_view id) const {

@@ -25,6 +25,9 @@ inline bool isGuestCount(std::int64_t guests) {
     return guests >= 1 && guests <= mostGuests;
 }
 
+/// For `guests`, in euros.
+TavlocoreRecipePricing pricingOf(Cents cents, std::int32_t guests);
+
 /// The whole packs that cover `packs`: at least one. For what is countable.
 std::int32_t wholePacks(double packs);
 /// Whether `packs` come to at most `mostPacks` whole ones.
@@ -88,6 +91,8 @@ struct Line {
 
     /// In fractions of a pack.
     double packsOf(const Product& product, std::int32_t guests) const;
+    /// Of the whole packs of its proposed product; 0 when at home or unavailable.
+    Cents priceFor(std::int32_t guests) const;
     /// Not bought unless the shopper chooses a product for it.
     bool isAtHome() const { return ingredient->isAtHome || isUnmeasured; }
 };
@@ -97,7 +102,8 @@ struct Recipe {
     std::int32_t guests = 4;
     std::int32_t difficulty = 1;
     std::int32_t minutes = 0;
-    Cents pricePerServe = 0;
+    /// What `priceFor` gives for its own guests, worked out once.
+    Cents price = 0;
     std::vector<Line> lines;
     /// Its diets, its equipment and its ingredients.
     std::vector<const Tag*> tags;
@@ -122,7 +128,11 @@ struct Recipe {
     std::string_view titleSearchText() const { return std::string_view(searchText).substr(0, titleSearchSize); }
 
     /// Of the whole packs of its proposed products, without what is at home or unavailable.
-    Cents priceFor(std::int32_t guestCount) const;
+    Cents priceFor(std::int32_t guestCount) const { return guestCount == guests ? price : priceOfLines(guestCount); }
+    /// The same, worked out from its lines.
+    Cents priceOfLines(std::int32_t guestCount) const;
+    /// Rounded to the nearest cent.
+    Cents pricePerServe() const { return (price + guests / 2) / guests; }
     TavlocoreRecipePricing pricingFor(std::int32_t guestCount) const;
     /// With the records of its lines and steps.
     Ref<TavlocoreRecipe> record() const;

@@ -359,7 +359,7 @@ private:
         recipe.lines.shrink_to_fit();
         recipe.tags.shrink_to_fit();
         recipe.searchText.shrink_to_fit();
-        recipe.pricePerServe = (recipe.priceFor(recipe.guests) + recipe.guests / 2) / recipe.guests;
+        recipe.price = recipe.priceOfLines(recipe.guests);
     }
 
     /// Adds a line to the recipe, or its amount to the line of the same ingredient.

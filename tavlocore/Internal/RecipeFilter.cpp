@@ -35,7 +35,7 @@ constexpr std::array<Option, 9> allOptions{{
 }};
 
 bool admits(const Option& option, const Recipe& recipe) {
-    const std::array<std::int64_t, 3> byMeasure{recipe.minutes, recipe.difficulty, recipe.pricePerServe};
+    const std::array<std::int64_t, 3> byMeasure{recipe.minutes, recipe.difficulty, recipe.pricePerServe()};
     const auto value = byMeasure.at(static_cast<std::size_t>(option.measure));
     return value >= option.lowest && value <= option.highest;
 }

@@ -28,9 +28,9 @@ TavlocoreBasketEntryInRecipeViewModel::TavlocoreBasketEntryInRecipeViewModel(
 }
 
 TavlocoreBasketEntryInRecipeViewModel::TavlocoreBasketEntryInRecipeViewModel(
-    const Line& line, IngredientReplacement replaces)
-    : TavlocoreBasketEntryViewModel(kind, line.recordId(), {})
-    , ingredient(line.record())
+    const Line& line, Ref<TavlocoreIngredient> record, IngredientReplacement replaces)
+    : TavlocoreBasketEntryViewModel(kind, record->id, {})
+    , ingredient(std::move(record))
     , replaces_(std::move(replaces))
     , recipeId_(line.recipe->id)
     , lineIndex_(static_cast<std::size_t>(&line - line.recipe->lines.data())) {

@@ -30,8 +30,9 @@ public:
 private:
     friend class TavlocoreRecipeProductsViewModel;
 
-    /// For a line of the catalogue as it is now, whose place spares a search. `replaces` is not null.
-    TavlocoreBasketEntryInRecipeViewModel(const Line& line, IngredientReplacement replaces);
+    /// For a line of the catalogue as it is now, whose place spares a search, and its record. `replaces` is not null.
+    TavlocoreBasketEntryInRecipeViewModel(
+        const Line& line, Ref<TavlocoreIngredient> record, IngredientReplacement replaces);
 
     void begin();
     void wake();

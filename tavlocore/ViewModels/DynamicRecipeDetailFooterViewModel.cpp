@@ -34,18 +34,33 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::open(const std::string& recipe
 void TavlocoreDynamicRecipeDetailFooterViewModel::publish() {
     const auto* recipe = findRecipe(recipeId_);
     if (!recipe) return;
+    // The prices follow from the recipe and the basket alone, so they stand while neither has changed.
+    const auto basketStamp = session().basket.stamp();
+    if (lastAnswer_ && lastAnswer_->recipeId == recipeId_ && lastAnswer_->basketStamp == basketStamp) {
+        isAddingRemainingIngredients.update(false);
+        return uiState.update(lastAnswer_->state);
+    }
     using enum TavlocoreIngredientStatusTypes;
-    const auto meal = session().basket->meal(*recipe);
+    // The basket's own meal when it has one, rather than a copy of its choices.
+    std::optional<Meal> proposed;
+    const auto* kept = session().basket->findMeal(*recipe);
+    const auto& meal = kept ? *kept : proposed.emplace(*recipe, recipe->guests);
     const auto remaining = meal.count(LineStatus::proposed);
     priceOfProductsInBasket.update(euros(meal.price));
     priceProductsInBasketPerGuest.update(euros(meal.price) / meal.guests);
     priceOfRemainingProducts.update(euros(meal.priceOfProposed()));
     isAddingRemainingIngredients.update(false);
-    uiState.update({
-        .guests = meal.guests,
-        .priceStatus = TavlocoreComponentUiState::success,
-        .ingredientsStatus = {remaining > 0 ? remainingToAdd : noMoreToAdd, remaining},
-    });
+    lastAnswer_ = {
+        .recipeId = recipeId_,
+        .basketStamp = basketStamp,
+        .state =
+            {
+                .guests = meal.guests,
+                .priceStatus = TavlocoreComponentUiState::success,
+                .ingredientsStatus = {remaining > 0 ? remainingToAdd : noMoreToAdd, remaining},
+            },
+    };
+    uiState.update(lastAnswer_->state);
 }
 
 void TavlocoreDynamicRecipeDetailFooterViewModel::publishFailure() {

@@ -51,8 +51,16 @@ private:
     void publishFailure() override;
     void open(const std::string& recipeId);
 
+    /// The state as it was last worked out, and what from.
+    struct Answer {
+        std::string recipeId;
+        std::uint64_t basketStamp = 0;
+        TavlocoreDynamicRecipeDetailFooterContractState state;
+    };
+
     platform::Action continueShopping_;
     std::string recipeId_;
+    std::optional<Answer> lastAnswer_;
 };
 
 } // namespace tavlo

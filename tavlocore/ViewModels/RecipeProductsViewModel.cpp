@@ -72,9 +72,14 @@ void TavlocoreRecipeProductsViewModel::publish() {
         recipe_ = record;
         entries_.clear();
         entries_.reserve(recipe ? recipe->lines.size() : 0);
+        // Each in one allocation with its counts, as there may be thousands.
+        struct Entry final : TavlocoreBasketEntryInRecipeViewModel {
+            Entry(const Line& line, Ref<TavlocoreIngredient> ingredient, IngredientReplacement replaces)
+                : TavlocoreBasketEntryInRecipeViewModel(line, std::move(ingredient), std::move(replaces)) {}
+        };
         const auto replaces = std::make_shared<const std::function<void(const std::string&)>>(replacement());
         for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
-            entries_.emplace_back(new TavlocoreBasketEntryInRecipeViewModel(line, replaces));
+            entries_.push_back(std::make_shared<Entry>(line, line.record(), replaces));
         }
     }
     lineStatuses_.clear();

@@ -9,6 +9,8 @@
 #include "TavloiOSSDK/RecipeDetails/RecipeDetailsProduct.h"
 #include "TavloiOSSDK/ViewModels/RecordExtensions.h"
 
+#include <algorithm>
+
 namespace tavlo {
 namespace {
 
@@ -17,6 +19,13 @@ std::optional<List<TavlocoreIngredient>> shownIngredients(const Ref<TavlocoreRec
     auto ingredients = ingredientsOf(recipe);
     if (ingredients) std::erase(*ingredients, nullptr);
     return ingredients;
+}
+
+/// The same, counted without a copy of the list.
+std::optional<std::size_t> shownIngredientCount(const Ref<TavlocoreRecipe>& recipe) {
+    if (!recipe || !recipe->relationships || !recipe->relationships->ingredients) return std::nullopt;
+    const auto& ingredients = recipe->relationships->ingredients->data;
+    return ingredients.size() - static_cast<std::size_t>(std::ranges::count(ingredients, nullptr));
 }
 
 } // namespace
@@ -30,9 +39,9 @@ View SelectedTab::body(Context& context) const {
 View SelectedTab::shoppingTab() const {
     const auto& params = *page.params;
     const auto& model = *page.viewModel;
-    const auto title = [&](const List<TavlocoreIngredient>& ingredients) {
+    const auto title = [&](std::size_t count) {
         return params.numberOfIngredientsTitle.content({
-            .title = countedText(&TavlocoreRecipeI18N::numberOfIngredientsNumberOfIngredients, ingredients.size()),
+            .title = countedText(&TavlocoreRecipeI18N::numberOfIngredientsNumberOfIngredients, count),
         });
     };
     const auto section = [&](const TavlocoreEntriesInRecipe& entries, auto titleKey,
@@ -49,7 +58,7 @@ View SelectedTab::shoppingTab() const {
         };
     };
     return VStack(
-        ifPresent(shownIngredients(model.recipe.get()), title),
+        ifPresent(shownIngredientCount(model.recipe.get()), title),
         productRows(),
         section(model.oftenDeletedProducts.get(), &TavlocoreBasketI18N::ownedProductsNumberOfProducts,
             params.ingredientsAtHome, params.ingredientsAtHomeToggleButton),
