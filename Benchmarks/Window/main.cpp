@@ -1,5 +1,6 @@
 // tavlo-window-bench PEER: measures the example's pages in a real window, and drags the Qt Quick grid PEER as they
 // are dragged. Run under a display at scale 2; it prints a name and a number a line.
+// tavlo-window-bench --drags PEER: only the drags.
 // tavlo-window-bench --first-frame CATALOGUE: starts as the example does, and prints the moment of the catalog's
 // first complete frame after the catalogue has loaded, on the steady clock in nanoseconds, and the memory then
 // resident.
@@ -280,6 +281,39 @@ int showFirstFrame(const std::filesystem::path& catalogue) {
     return EXIT_SUCCESS;
 }
 
+struct Drags {
+    double kit;
+    double peer;
+};
+
+/// The results page over the recipes loaded, then the peer's grid over as many, in a window of the same size.
+Drags drags(MeasuredWindow& window, const QString& peer, const platform::test::TemporaryFolder& folder) {
+    note("the drags");
+    const double kit = dragSeconds(window);
+    window.setContent({});
+    return {kit, peerDragSeconds(peer, folder.path())};
+}
+
+void showWindow(MeasuredWindow& window) {
+    window.resize(phone);
+    window.show();
+    // Keys go to the active window, which no window manager chooses here.
+    window.activateWindow();
+    platform::Screen::main().size = Guide::size;
+}
+
+/// Only the drags, for a quicker look at them.
+int runDrags(const QString& peer, const platform::test::TemporaryFolder& folder) {
+    const auto photos = makePhotos(folder.path());
+    MeasuredWindow window;
+    showWindow(window);
+    loadRecipes(manyRecipes, photos);
+    const auto [drag, peerDrag] = drags(window, peer, folder);
+    std::cout << std::fixed << std::setprecision(2) << "window_scroll_vs_qtquick " << drag / peerDrag << '\n'
+              << "drag_cpu_seconds " << drag << " " << peerDrag << '\n';
+    return EXIT_SUCCESS;
+}
+
 int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     const auto photos = makePhotos(folder.path());
 
@@ -295,11 +329,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     const auto allStart = startOver(writeCatalogue(allRecipes));
 
     MeasuredWindow window;
-    window.resize(phone);
-    window.show();
-    // Keys go to the active window, which no window manager chooses here.
-    window.activateWindow();
-    platform::Screen::main().size = Guide::size;
+    showWindow(window);
 
     if (auto loaded = tavlo::loadCatalogue(TAVLO_SAMPLE_CATALOGUE); !loaded) throw std::runtime_error(loaded.error);
     const int idle = idleFrames(window);
@@ -310,10 +340,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     note("the pages over 10,000 recipes");
     loadRecipes(manyRecipes, photos);
     const auto many = timings(window);
-    note("the drags");
-    const double drag = dragSeconds(window);
-    window.setContent({});
-    const double peerDrag = peerDragSeconds(peer, folder.path());
+    const auto [drag, peerDrag] = drags(window, peer, folder);
 
     std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
               << '\n'
@@ -345,17 +372,19 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (arguments.size() == 2 && arguments[0] == "--first-frame") return benchmarks::showFirstFrame(arguments[1]);
-        if (arguments.size() == 1) {
+        const bool onlyDrags = arguments.size() == 2 && arguments[0] == "--drags";
+        if (arguments.size() == 1 || onlyDrags) {
             const platform::test::TemporaryFolder folder;
+            const auto peer = QString::fromStdString(arguments.back());
             try {
-                return benchmarks::run(QString::fromStdString(arguments[0]), folder);
+                return onlyDrags ? benchmarks::runDrags(peer, folder) : benchmarks::run(peer, folder);
             } catch (const std::exception& error) {
                 // Before the folder goes, which takes a while.
                 std::cerr << "tavlo-window-bench: " << error.what() << std::endl;
                 return EXIT_FAILURE;
             }
         }
-        std::cerr << "usage: tavlo-window-bench PEER | --first-frame CATALOGUE\n";
+        std::cerr << "usage: tavlo-window-bench [--drags] PEER | --first-frame CATALOGUE\n";
     } catch (const std::exception& error) {
         std::cerr << "tavlo-window-bench: " << error.what() << '\n';
     }
