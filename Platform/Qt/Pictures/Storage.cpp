@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <span>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,35 @@ QImage inWholeWords(QImage image) {
 }
 
 using Pages = std::span<uchar>;
+
+/// The pages that images hold now, which are kept as they are.
+class HeldPages {
+public:
+    static HeldPages& shared() {
+        // Never destroyed: static pictures are released while the process ends.
+        static auto* const held = new HeldPages;
+        return *held;
+    }
+
+    void add(const uchar* start) {
+        const std::scoped_lock lock(mutex_);
+        starts_.insert(start);
+    }
+
+    void remove(const uchar* start) {
+        const std::scoped_lock lock(mutex_);
+        starts_.erase(start);
+    }
+
+    bool contains(const uchar* start) {
+        const std::scoped_lock lock(mutex_);
+        return starts_.contains(start);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_set<const uchar*> starts_;
+};
 
 /// Unmapping takes long enough to delay a frame, so it is left to the next thread that decodes.
 class SpentPages {
@@ -57,12 +87,15 @@ private:
 /// What becomes of an image's pages once it goes.
 using Release = void (*)(void* pages);
 
-void unmapLater(void* pages) {
-    SpentPages::shared().add(*std::unique_ptr<Pages>(static_cast<Pages*>(pages)));
+void unmapLater(void* info) {
+    const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
+    HeldPages::shared().remove(pages->data());
+    SpentPages::shared().add(*pages);
 }
 
 void unmapNow(void* info) {
     const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
+    HeldPages::shared().remove(pages->data());
     munmap(pages->data(), pages->size());
 }
 
@@ -76,6 +109,7 @@ QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format
     if (start == MAP_FAILED) return {};
 
     auto* const pages = new Pages(static_cast<uchar*>(start), byteCount);
+    HeldPages::shared().add(pages->data());
     return {pages->data(), size.width(), size.height(), bytesPerLine, format, release, pages};
 }
 
@@ -87,7 +121,8 @@ QImage inPagesOfItsOwn(const QImage& image) {
 }
 
 QImage stored(const QImage& image) {
-    return image.sizeInBytes() > largestOnHeap ? inPagesOfItsOwn(image) : image;
+    const bool isStored = image.sizeInBytes() <= largestOnHeap || HeldPages::shared().contains(image.constBits());
+    return isStored ? image : inPagesOfItsOwn(image);
 }
 
 } // namespace
@@ -99,6 +134,12 @@ QImage forKeeping(QImage image) {
 
 QImage forDrawing(QImage image) {
     return stored(inWholeWords(std::move(image)));
+}
+
+QImage forScaling(QSize size, QImage::Format format) {
+    const qsizetype bytesPerLine = qsizetype(size.width() + size.width() % 2) * 4;
+    if (bytesPerLine * size.height() <= largestOnHeap) return {};
+    return inPagesOfItsOwn(size, bytesPerLine, format, unmapLater);
 }
 
 QImage forDecoding(QSize size, QImage::Format format) {

@@ -102,6 +102,31 @@ TEST_F(UrlSessionTest, DecodesAPictureAtEachSizeAtWhichItIsDrawn) {
     EXPECT_EQ(session.decodedPicture(small, {80, 60}), enlarged);
 }
 
+// Also at an odd width, and with an alpha channel.
+TEST_F(UrlSessionTest, DecodesThePixelsThatTheWholePictureDrawsAtTheSameSize) {
+    std::mt19937 random(3);
+    const auto drawn = [](const PictureRef& picture) {
+        Surface surface;
+        surface.resize(401, 301);
+        const Command commands[] = {{draw::Bitmap{picture}, {401, 301}, {}, surface.bounds()}};
+        surface.paint(commands, surface.bounds());
+        return std::vector(surface.pixels().begin(), surface.pixels().end());
+    };
+    for (const bool isOpaque : {true, false}) {
+        QImage noise(1000, 800, QImage::Format_ARGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+            std::generate_n(row, noise.width(), [&] { return QRgb(random() | (isOpaque ? 0xFF000000 : 0)); });
+        }
+        const auto data = encoded(noise);
+        const auto picture = load(Url::fromFile(folder.write(std::to_string(isOpaque) + ".png", data)));
+        const auto decoded = decode(picture, {401, 301});
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(pixelSize(decoded), QSize(401, 301));
+        EXPECT_TRUE(drawn(decoded) == drawn(Picture::decode(data))) << (isOpaque ? "opaque" : "with alpha");
+    }
+}
+
 TEST_F(UrlSessionTest, GivesUpWhatWouldCostTooMuchToDecode) {
     // Grey is read whole before it is scaled: 220 MB for these 30 KB.
     QImage grey(5600, 5700, QImage::Format_Grayscale8);
