@@ -2,8 +2,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <utility>
@@ -58,7 +60,8 @@ private:
     std::unordered_set<const uchar*> starts_;
 };
 
-/// Unmapping takes long enough to delay a frame, so it is left to the next thread that decodes.
+/// The pages of images that have gone. Unmapping takes long enough to delay a frame, so it is left to a thread that
+/// decodes, and the next pictures that it decodes take the pages that fit them, which saves clearing new ones.
 class SpentPages {
 public:
     static SpentPages& shared() {
@@ -72,11 +75,43 @@ public:
         pages_.push_back(pages);
     }
 
-    void unmap() {
+    /// Pages of at least `byteCount` bytes and at most twice as many, where some are spent. Unmaps the oldest of the
+    /// others beyond a few.
+    std::optional<Pages> take(std::size_t byteCount) {
+        constexpr std::size_t mostKept = 4;
+        std::unique_lock lock(mutex_);
+        std::optional<Pages> taken;
+        const auto fits = [&](Pages pages) { return pages.size() >= byteCount && pages.size() <= 2 * byteCount; };
+        if (const auto found = std::ranges::find_if(pages_, fits); found != pages_.end()) {
+            taken = *found;
+            pages_.erase(found);
+        }
+        std::vector<Pages> unwanted;
+        if (pages_.size() > mostKept) {
+            const auto oldest = pages_.end() - std::ptrdiff_t(mostKept);
+            unwanted.assign(pages_.begin(), oldest);
+            pages_.erase(pages_.begin(), oldest);
+        }
+        lock.unlock();
+        for (const Pages pages : unwanted) munmap(pages.data(), pages.size());
+        return taken;
+    }
+
+    /// All but the newest pages of a couple of pictures of common sizes, which the next decode is likely to fit: one
+    /// for the whole picture, and one for its pixels at the size drawn.
+    void unmapMost() {
+        constexpr std::size_t mostSpare = 4 << 20;
+        constexpr std::size_t spareCount = 2;
         std::unique_lock lock(mutex_);
         const auto taken = std::exchange(pages_, {});
+        std::vector<Pages> unwanted;
+        for (auto pages = taken.rbegin(); pages != taken.rend(); ++pages) {
+            const bool isKept = pages_.size() < spareCount && pages->size() <= mostSpare;
+            (isKept ? pages_ : unwanted).push_back(*pages);
+        }
+        std::ranges::reverse(pages_);
         lock.unlock();
-        for (const Pages pages : taken) munmap(pages.data(), pages.size());
+        for (const Pages pages : unwanted) munmap(pages.data(), pages.size());
     }
 
 private:
@@ -84,37 +119,30 @@ private:
     std::vector<Pages> pages_;
 };
 
-/// What becomes of an image's pages once it goes.
-using Release = void (*)(void* pages);
-
-void unmapLater(void* info) {
+void spend(void* info) {
     const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
     HeldPages::shared().remove(pages->data());
     SpentPages::shared().add(*pages);
 }
 
-void unmapNow(void* info) {
-    const std::unique_ptr<Pages> pages(static_cast<Pages*>(info));
-    HeldPages::shared().remove(pages->data());
-    munmap(pages->data(), pages->size());
-}
-
 /// Not on the heap, because that of each decoding thread would keep its highest level for good. Its bytes are
 /// undefined; null when there is no memory for it.
-QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format, Release release) {
-    SpentPages::shared().unmap();
+QImage inPagesOfItsOwn(QSize size, qsizetype bytesPerLine, QImage::Format format) {
     const std::size_t byteCount = std::size_t(bytesPerLine) * size.height();
-    void* const start =
-        mmap(nullptr, byteCount, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (start == MAP_FAILED) return {};
-
-    auto* const pages = new Pages(static_cast<uchar*>(start), byteCount);
-    HeldPages::shared().add(pages->data());
-    return {pages->data(), size.width(), size.height(), bytesPerLine, format, release, pages};
+    auto pages = SpentPages::shared().take(byteCount);
+    if (!pages) {
+        void* const start =
+            mmap(nullptr, byteCount, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (start == MAP_FAILED) return {};
+        pages = Pages(static_cast<uchar*>(start), byteCount);
+    }
+    auto* const held = new Pages(*pages);
+    HeldPages::shared().add(held->data());
+    return {held->data(), size.width(), size.height(), bytesPerLine, format, spend, held};
 }
 
 QImage inPagesOfItsOwn(const QImage& image) {
-    auto copy = inPagesOfItsOwn(image.size(), image.bytesPerLine(), image.format(), unmapLater);
+    auto copy = inPagesOfItsOwn(image.size(), image.bytesPerLine(), image.format());
     if (copy.isNull()) return image;
     std::memcpy(copy.bits(), image.constBits(), image.sizeInBytes());
     return copy;
@@ -139,15 +167,18 @@ QImage forDrawing(QImage image) {
 QImage forScaling(QSize size, QImage::Format format) {
     const qsizetype bytesPerLine = qsizetype(size.width() + size.width() % 2) * 4;
     if (bytesPerLine * size.height() <= largestOnHeap) return {};
-    return inPagesOfItsOwn(size, bytesPerLine, format, unmapLater);
+    return inPagesOfItsOwn(size, bytesPerLine, format);
 }
 
 QImage forDecoding(QSize size, QImage::Format format) {
     const qsizetype bytesPerLine =
         (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     if (bytesPerLine * size.height() <= largestOnHeap) return {};
-    // It goes on the decoding thread, which draws no frame.
-    return inPagesOfItsOwn(size, bytesPerLine, format, unmapNow);
+    return inPagesOfItsOwn(size, bytesPerLine, format);
+}
+
+void releaseSpentPages() {
+    SpentPages::shared().unmapMost();
 }
 
 } // namespace platform

@@ -18,4 +18,8 @@ QImage forDecoding(QSize size, QImage::Format format);
 /// own where it is large, and else null, for the scaler to make. Its rows have room for an even number of pixels.
 QImage forScaling(QSize size, QImage::Format format);
 
+/// Unmaps the pages of images that have gone, which are otherwise kept for the next pictures decoded, but for a couple
+/// of pictures' worth. For a thread that decodes, once no more pictures wait.
+void releaseSpentPages();
+
 } // namespace platform
