@@ -1,12 +1,12 @@
 #include "tavlocore/Core.h"
 
+#include "Platform/Foundation/FileBytes.h"
 #include "tavlocore/Internal/CatalogueReader.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/Internal/Runtime.h"
 #include "tavlocore/Internal/Session.h"
 
 #include <array>
-#include <fstream>
 #include <thread>
 
 #if __has_include(<malloc.h>)
@@ -44,21 +44,9 @@ Reading readText(std::string_view json, const std::filesystem::path& file) {
 }
 
 Reading readFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file, ignored)) return {nullptr, {file.string() + ": cannot be read"}};
-    // In one piece, without the copies of a string stream.
-    std::string text;
-    const auto size = std::filesystem::file_size(file, ignored);
-    if (!ignored) {
-        text.resize(size);
-        stream.read(text.data(), static_cast<std::streamsize>(size));
-        text.resize(static_cast<std::size_t>(stream.gcount()));
-    }
-    for (std::array<char, 65'536> buffer{}; stream.read(buffer.data(), buffer.size()) || stream.gcount() > 0;) {
-        text.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
-    }
-    return readText(text, file);
+    const auto bytes = platform::FileBytes::read(file);
+    if (!bytes) return {nullptr, {file.string() + ": cannot be read"}};
+    return readText(bytes->text(), file);
 }
 
 LoadResult start(Reading reading) {

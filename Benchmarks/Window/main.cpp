@@ -1,9 +1,10 @@
 // tavlo-window-bench PEER: measures the example's pages in a real window, and drags the Qt Quick grid PEER as they
 // are dragged. Run under a display at scale 2; it prints a name and a number a line.
-// tavlo-window-bench --drags PEER: only the drags.
 // tavlo-window-bench --first-frame CATALOGUE: starts as the example does, and prints the moment of the catalog's
 // first complete frame after the catalogue has loaded, on the steady clock in nanoseconds, and the memory then
 // resident.
+// tavlo-window-bench --starts: only the figures of the start.
+// tavlo-window-bench --drags PEER: only the drags.
 #include "Benchmarks/Drag/Drag.h"
 #include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Benchmarks/Support/Photos.h"
@@ -259,25 +260,65 @@ Start startOver(const std::filesystem::path& catalogue) {
     return best;
 }
 
-/// As the example starts: the window opens at once on the catalog, which loads meanwhile.
-int showFirstFrame(const std::filesystem::path& catalogue) {
-    platform::Screen::main().size = Guide::size;
-    const auto navigation = launch(startScreens().front());
-    std::optional<tavlo::LoadResult> answer;
-    tavlo::loadCatalogueInBackground(catalogue, [&](const tavlo::LoadResult& loaded) { answer = loaded; });
-    MeasuredWindow window;
-    window.resize(phone);
-    window.show();
-    window.setContent(appView(navigation));
-    for (const auto start = std::chrono::steady_clock::now(); !answer;) {
-        if (std::chrono::steady_clock::now() - start > 120s) throw std::runtime_error("The catalogue never loaded");
-        window.idle(1ms);
+/// As the example starts: the catalogue starts loading before the application object, and the window opens at once
+/// on the catalog, which loads meanwhile.
+class FirstFrame {
+public:
+    explicit FirstFrame(const std::filesystem::path& catalogue)
+        : navigation_((platform::Screen::main().size = Guide::size, launch(startScreens().front()))) {
+        tavlo::loadCatalogueInBackground(
+            catalogue, [answer = answer_](const tavlo::LoadResult& loaded) { *answer = loaded; });
     }
-    if (!*answer) throw std::runtime_error(answer->error);
-    // The frames after the answer show the catalog.
-    if (!window.waitForFrame(60s, true)) throw std::runtime_error("The catalog never showed");
-    std::cout << std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count() << ' '
-              << residentMebibytes() << '\n';
+
+    int show() {
+        MeasuredWindow window;
+        window.resize(phone);
+        window.show();
+        window.setContent(appView(navigation_));
+        for (const auto start = std::chrono::steady_clock::now(); !*answer_;) {
+            if (std::chrono::steady_clock::now() - start > 120s) throw std::runtime_error("The catalogue never loaded");
+            window.idle(1ms);
+        }
+        if (!**answer_) throw std::runtime_error((*answer_)->error);
+        // The frames after the answer show the catalog.
+        if (!window.waitForFrame(60s, true)) throw std::runtime_error("The catalog never showed");
+        std::cout << std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count() << ' '
+                  << residentMebibytes() << '\n';
+        return EXIT_SUCCESS;
+    }
+
+private:
+    std::shared_ptr<Navigation> navigation_;
+    std::shared_ptr<std::optional<tavlo::LoadResult>> answer_ = std::make_shared<std::optional<tavlo::LoadResult>>();
+};
+
+/// The starts over 100 and over 100,000 recipes.
+std::pair<Start, Start> startsOverBoth(
+    const platform::test::TemporaryFolder& folder, const std::vector<std::filesystem::path>& photos) {
+    // The photos are shared here: a link for each of 100,000 recipes would take longer to make than to start.
+    const auto writeCatalogue = [&](int count) {
+        const auto file = folder.path() / ("catalogue-" + std::to_string(count) + ".json");
+        std::ofstream(file) << tavlo::generatedCatalogue(count,
+            [&](int recipe) { return platform::Url::fromFile(photos[std::size_t(recipe) % photos.size()]).string(); });
+        return file;
+    };
+    note("starting over 100 and 100,000 recipes");
+    const auto fewStart = startOver(writeCatalogue(fewRecipes));
+    return {fewStart, startOver(writeCatalogue(allRecipes))};
+}
+
+void printStarts(const Start& fewStart, const Start& allStart) {
+    std::cout << std::fixed << std::setprecision(2) << "first_frame_100000_vs_100 "
+              << allStart.seconds / fewStart.seconds << '\n'
+              << "rss_100000_mib " << allStart.residentMebibytes << '\n'
+              << std::setprecision(1) << "first_frame_ms " << fewStart.seconds * 1e3 << " " << allStart.seconds * 1e3
+              << '\n';
+}
+
+/// Only the figures of the start.
+int runStarts(const platform::test::TemporaryFolder& folder) {
+    const auto [fewStart, allStart] = startsOverBoth(folder, makePhotos(folder.path()));
+    printStarts(fewStart, allStart);
     return EXIT_SUCCESS;
 }
 
@@ -316,17 +357,7 @@ int runDrags(const QString& peer, const platform::test::TemporaryFolder& folder)
 
 int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     const auto photos = makePhotos(folder.path());
-
-    // The photos are shared here: a link for each of 100,000 recipes would take longer to make than to start.
-    const auto writeCatalogue = [&](int count) {
-        const auto file = folder.path() / ("catalogue-" + std::to_string(count) + ".json");
-        std::ofstream(file) << tavlo::generatedCatalogue(count,
-            [&](int recipe) { return platform::Url::fromFile(photos[std::size_t(recipe) % photos.size()]).string(); });
-        return file;
-    };
-    note("starting over 100 and 100,000 recipes");
-    const auto fewStart = startOver(writeCatalogue(fewRecipes));
-    const auto allStart = startOver(writeCatalogue(allRecipes));
+    const auto [fewStart, allStart] = startsOverBoth(folder, photos);
 
     MeasuredWindow window;
     showWindow(window);
@@ -367,24 +398,27 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
 } // namespace benchmarks
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<benchmarks::FirstFrame> firstFrame;
+    if (arguments.size() == 2 && arguments[0] == "--first-frame") firstFrame.emplace(arguments[1]);
     platform::prepareApplication();
     const QApplication application(argc, argv);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        if (arguments.size() == 2 && arguments[0] == "--first-frame") return benchmarks::showFirstFrame(arguments[1]);
+        if (firstFrame) return firstFrame->show();
         const bool onlyDrags = arguments.size() == 2 && arguments[0] == "--drags";
         if (arguments.size() == 1 || onlyDrags) {
             const platform::test::TemporaryFolder folder;
-            const auto peer = QString::fromStdString(arguments.back());
             try {
-                return onlyDrags ? benchmarks::runDrags(peer, folder) : benchmarks::run(peer, folder);
+                if (onlyDrags) return benchmarks::runDrags(QString::fromStdString(arguments[1]), folder);
+                if (arguments[0] == "--starts") return benchmarks::runStarts(folder);
+                return benchmarks::run(QString::fromStdString(arguments[0]), folder);
             } catch (const std::exception& error) {
                 // Before the folder goes, which takes a while.
                 std::cerr << "tavlo-window-bench: " << error.what() << std::endl;
                 return EXIT_FAILURE;
             }
         }
-        std::cerr << "usage: tavlo-window-bench [--drags] PEER | --first-frame CATALOGUE\n";
+        std::cerr << "usage: tavlo-window-bench PEER | --starts | --drags PEER | --first-frame CATALOGUE\n";
     } catch (const std::exception& error) {
         std::cerr << "tavlo-window-bench: " << error.what() << '\n';
     }

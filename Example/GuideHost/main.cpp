@@ -15,12 +15,8 @@ Page detailsPage(const Navigator& navigator, const std::string& recipeId) {
         TavloNotInBasketTitle(), TavloNotInBasketTitle(), TavloNotInBasketProduct(), TavloNotInBasketProduct()};
     const RecipeDetailsProductViewOptions rows{TavloRecipeDetailsIgnoredProductView(),
         TavloRecipeDetailsUnaddedProductView(), TavloRecipeDetailsAddedProductView(), TavloGeneralLoading()};
-    const RecipeDetails details{
-        .params = RecipeDetailParameters({.onClosed = navigator.closes()}, page),
-        .productParams = RecipeDetailsProductParameters(rows),
-        .baseViews = views,
-        .recipeId = recipeId,
-    };
+    const RecipeDetails details{RecipeDetailParameters({.onClosed = navigator.closes()}, page),
+        RecipeDetailsProductParameters(rows), views, recipeId};
     return {.content = details | navigationBarHidden()};
 }
 

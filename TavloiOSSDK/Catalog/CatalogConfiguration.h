@@ -31,6 +31,16 @@ struct CatalogSlots {
 /// What the catalog page and the results page share. Each page keeps a copy.
 struct CatalogParametersProtocol : CatalogSlots {
     CatalogActions actions{};
+
+    CatalogParametersProtocol(CatalogSlots templates, CatalogActions actions)
+        : CatalogSlots(std::move(templates))
+        , actions(std::move(actions)) {}
+
+    /// Leaving the parameters out of a page is a mistake, told as the page's argument rather than as its first slot.
+    template <class Missing = CatalogParametersProtocol>
+    CatalogParametersProtocol() {
+        a_page_argument_is_left_out_give_it_a_value_of<Missing>{};
+    }
 };
 
 struct CatalogViewConfig {

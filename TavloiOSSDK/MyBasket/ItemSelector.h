@@ -23,6 +23,16 @@ struct ItemSelectorSlots {
 
 struct ItemSelectorParametersProtocol : ItemSelectorSlots {
     ItemSelectorActions actions{};
+
+    ItemSelectorParametersProtocol(ItemSelectorSlots templates, ItemSelectorActions actions)
+        : ItemSelectorSlots(std::move(templates))
+        , actions(std::move(actions)) {}
+
+    /// Leaving the parameters out of the page is a mistake, told as its argument rather than as its first slot.
+    template <class Missing = ItemSelectorParametersProtocol>
+    ItemSelectorParametersProtocol() {
+        a_page_argument_is_left_out_give_it_a_value_of<Missing>{};
+    }
 };
 
 /// Where the shopper chooses a product: for an ingredient, else in place of a basket entry's, else on its own.

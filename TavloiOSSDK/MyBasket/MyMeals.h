@@ -33,6 +33,11 @@ public:
     /// Each value brings a new model.
     MyMeals(Shared<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews,
         CatalogRecipesListGridConfig gridConfig);
+    /// Leaving the grid configuration out is a mistake, told in the host's words rather than as no matching
+    /// constructor.
+    template <class Missing = CatalogRecipesListGridConfig>
+    MyMeals(Shared<const MyMealsParametersProtocol> params, BaseViewsProtocol baseViews)
+        : MyMeals(std::move(params), std::move(baseViews), Missing()) {}
 
     View body(Context& context) const;
 

@@ -32,6 +32,12 @@ public:
 
     RecipeCarousel(Shared<const RecipeCarouselParametersProtocol> params, BaseViewsProtocol baseViews,
         RecipesCarouselGridConfig gridConfig, std::int64_t numberOfResults, Subject subject);
+    /// Leaving the grid configuration out is a mistake, told in the host's words rather than as no matching
+    /// constructor.
+    template <class Missing = RecipesCarouselGridConfig>
+    RecipeCarousel(Shared<const RecipeCarouselParametersProtocol> params, BaseViewsProtocol baseViews,
+        std::int64_t numberOfResults, Subject subject)
+        : RecipeCarousel(std::move(params), std::move(baseViews), Missing(), numberOfResults, std::move(subject)) {}
 
     const RecipesCarouselGridConfig& gridConfig() const { return gridConfig_; }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Geometry.h"
 #include "TavloiOSSDK/Kit/Prelude.h"
+#include "TavloiOSSDK/Kit/Shared.h"
 #include "tavlocore/Export.h"
 
 #include <cstdint>
@@ -22,6 +23,13 @@ struct TAVLO_API RecipesCarouselGridConfig {
     /// points, and never less than nothing. A grid with fewer than one row keeps the given width.
     RecipesCarouselGridConfig(std::int64_t numberOfRows, Size spacing, Size recipeCardDimensions,
         bool recipeCardFillMaxWidth, bool showsIndicators);
+
+    /// Leaving the configuration out of the carousel is a mistake, told in the host's words rather than as a failed
+    /// conversion.
+    template <class Missing = RecipesCarouselGridConfig>
+    RecipesCarouselGridConfig() {
+        a_page_argument_is_left_out_give_it_a_value_of<Missing>{};
+    }
 };
 
 } // namespace tavlo

@@ -25,3 +25,10 @@ View catalog() {
         .viewConfig = {.minimumToolbarHeight = 52, .maximumToolbarHeight = 176},
     });
 }
+
+View suggestions() {
+    const auto params = share<RecipeCarouselParameters>(RecipeCarouselActions{},
+        RecipeCarouselViewOptions{.recipeCard = TavloRecipeCard(), .recipeCardLoading = TavloRecipeCardLoading()});
+    const RecipesCarouselGridConfig grid(1, {8, 0}, {244, 280}, false, false);
+    return RecipeCarousel(params, {TavloGeneralLoading(), TavloGeneralEmpty(), TavloGeneralBackground()}, grid, 8, "1");
+}

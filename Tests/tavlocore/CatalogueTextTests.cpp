@@ -1,3 +1,4 @@
+#include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Tests/tavlocore/Shopper.h"
 #include "tavlocore/ViewModels/RecipeViewModel.h"
 
@@ -19,6 +20,30 @@ std::string titleOf(const std::string& recipeId) {
     TavlocoreRecipeViewModel card;
     card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{recipeId});
     return card.currentState().recipe->attributes->title;
+}
+
+/// What the details of a recipe show of it.
+std::string contentOf(const std::string& recipeId) {
+    TavlocoreRecipeViewModel card;
+    card.setEventEvent(TavlocoreRecipeContractEventFetchRecipeFromId{recipeId});
+    const auto& recipe = card.currentState().recipe;
+    if (!recipe) return "none";
+    auto content = recipe->attributes->title;
+    for (const auto& line : recipe->relationships->ingredients->data) {
+        content += ' ' + line->id + ' ' + line->attributes->quantity.value_or("");
+    }
+    for (const auto& step : recipe->sortedStep) content += ' ' + step->attributes->stepDescription.value_or("");
+    return content;
+}
+
+/// With each `from` in the text made `to`.
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
 }
 
 TEST_F(CatalogueTextTest, TextIsNotJsonUnlessTheStandardSaysItIs) {
@@ -209,6 +234,37 @@ TEST_F(CatalogueTextTest, LongListsAreCheckedAsShortOnes) {
         R"(shop.json: packages[0].recipes[30]: unknown recipe "nothing")");
     EXPECT_EQ(loadCatalogueText(package(ids + R"(2, "nothing")"), "shop.json").error,
         R"(shop.json: packages[0].recipes[30]: expected a text)");
+}
+
+TEST_F(CatalogueTextTest, ALargeFileIsReadAsInOnePiece) {
+    // Megabytes of recipes, which are read in parts on several cores unless the elements of their list are spaced.
+    constexpr int count = 10'000;
+    const auto compact = generatedCatalogue(count);
+    ASSERT_EQ(loadCatalogueText(replaced(compact, "},{", "}, {")).error, "");
+    std::vector<std::pair<std::string, std::string>> whole;
+    for (int recipe = 0; recipe < count; recipe += count / 97) {
+        const auto id = 'r' + std::to_string(recipe);
+        whole.emplace_back(id, contentOf(id));
+    }
+    whole.emplace_back("r9999", contentOf("r9999"));
+    ASSERT_EQ(loadCatalogueText(compact).error, "");
+    for (const auto& [id, content] : whole) EXPECT_EQ(contentOf(id), content) << id;
+    // Where a part would begin inside a text, the reading finds out.
+    ASSERT_EQ(loadCatalogueText(replaced(compact, R"("title":")", R"("title":"},{)")).error, "");
+    for (const auto& [id, content] : whole) EXPECT_EQ(contentOf(id), "},{" + content) << id;
+
+    const auto atRecipe = [&](int recipe, std::string_view fields) {
+        const auto start = R"({"id":"r)" + std::to_string(recipe) + R"(",)";
+        return replaced(compact, start, start + std::string(fields));
+    };
+    const std::pair<std::string, std::string> faults[] = {
+        {atRecipe(9'500, R"("guests":0,)"), "shop.json: recipes[9500].guests: expected a number from 1 to 1000"},
+        {atRecipe(8'000, R"("title":"X",)"), "shop.json: recipes[8000]: repeated key \"title\""},
+        {replaced(compact, R"("id":"r9000")", R"("id":"r5")"), "shop.json: recipes[9000].id: repeated id \"r5\""},
+        {replaced(compact, R"("r5000")", R"("r5000",)"), "shop.json: parse error"},
+        {replaced(compact, R"("r9900")", R"("r9900",)"), "shop.json: parse error"},
+    };
+    for (const auto& [text, error] : faults) EXPECT_THAT(loadCatalogueText(text, "shop.json").error, StartsWith(error));
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 
 #include "tavlocore/Internal/Amount.h"
 #include "tavlocore/Internal/MadeOnDemand.h"
+#include "tavlocore/Internal/Table.h"
 #include "tavlocore/Records/Item.h"
 #include "tavlocore/Records/Package.h"
-
-#include <deque>
-#include <unordered_map>
 
 namespace tavlo {
 
@@ -137,43 +135,6 @@ struct Package {
     std::string title;
     std::optional<std::string> subtitle;
     Recipes recipes;
-};
-
-/// Rows in the order of the file, found by id in constant time. A row never moves.
-template <class Row>
-class Table {
-public:
-    Table() = default;
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-    ~Table() = default;
-
-    void reserve(std::size_t count) {
-        all_.reserve(count);
-        index_.reserve(count);
-    }
-
-    /// Null when the id is taken.
-    Row* add(std::string id) {
-        if (index_.contains(id)) return nullptr;
-        auto& row = rows_.emplace_back(Row{.id = std::move(id)});
-        index_.emplace(row.id, &row);
-        all_.push_back(&row);
-        return &row;
-    }
-
-    /// Null when unknown.
-    const Row* find(std::string_view id) const {
-        const auto found = index_.find(id);
-        return found == index_.end() ? nullptr : found->second;
-    }
-
-    const std::vector<const Row*>& all() const { return all_; }
-
-private:
-    std::deque<Row> rows_;
-    std::vector<const Row*> all_;
-    std::unordered_map<std::string_view, const Row*> index_;
 };
 
 /// All that the catalogue file says. It does not change once read.

@@ -2,18 +2,18 @@
 
 #include "Platform/Foundation/Unicode.h"
 #include "tavlocore/Internal/CheckoutAddress.h"
+#include "tavlocore/Internal/HeapAhead.h"
 #include "tavlocore/Internal/InParallel.h"
 #include "tavlocore/Internal/JsonNode.h"
 #include "tavlocore/LocalisationKey.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <exception>
-#include <limits>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace tavlo {
@@ -265,61 +265,62 @@ private:
         });
     }
 
-    /// On all cores, for rows that refer to nothing that comes after them. Only the ids are added in turn, since a
-    /// repeated one is found among those before. The fault reported is the first in the file's order.
+    /// On all cores, for rows that refer to nothing that comes after them. The rows are named on a thread of their
+    /// own meanwhile, in turn, since a repeated id is found among those before. The fault reported is the first in the
+    /// file's order, and of a row's faults the one that a reading in turn would meet first.
     template <class Row, class Read>
     void readInParallel(
         const JsonNode& list, std::initializer_list<std::string_view> keys, Table<Row>& table, const Read& read) {
         const auto nodes = list.elements();
-        std::vector<std::exception_ptr> faults(nodes.size());
-        const auto catching = [&faults](std::size_t index, const auto& read) {
+        // Each written by one thread at a time.
+        std::vector<std::exception_ptr> keyFaults(nodes.size());
+        std::vector<std::exception_ptr> nameFaults(nodes.size());
+        std::vector<std::exception_ptr> readFaults(nodes.size());
+        const auto catching = [](std::exception_ptr& fault, const auto& work) {
             try {
-                read();
+                work();
             } catch (...) {
-                faults[index] = std::current_exception();
+                fault = std::current_exception();
             }
         };
         // A few hundred runs, which the cores share out however busy they are.
         const auto run = std::max<std::size_t>(1, nodes.size() / 256);
+        auto* rows = table.addUnmade(nodes.size());
         inParallel(nodes.size(), run, [&](std::size_t index) {
-            catching(index, [&] {
+            auto& row = *std::construct_at(rows + index);
+            catching(keyFaults[index], [&] {
                 nodes[index].allowKeys(keys);
-                checkId(nodes[index]["id"]);
+                row.id = checkId(nodes[index]["id"]);
             });
         });
-        // The rows are added on a thread of their own, a run at a time, while the others wait for the run that they
-        // read. Once all are added, `added` is `allAdded` and `addedCount` their number.
-        std::vector<Row*> rows(nodes.size());
-        table.reserve(nodes.size());
-        constexpr auto allAdded = std::numeric_limits<std::size_t>::max();
-        std::atomic<std::size_t> added = 0;
-        std::size_t addedCount = 0;
-        const auto addRows = [&] {
-            for (; addedCount < nodes.size() && !faults[addedCount]; ++addedCount) {
-                catching(addedCount, [&] { rows[addedCount] = &addRow(table, nodes[addedCount]); });
-                if (faults[addedCount]) break;
-                if ((addedCount + 1) % run == 0) {
-                    added.store(addedCount + 1, std::memory_order_release);
-                    added.notify_all();
-                }
+        // Nothing after a row whose keys are wrong is read.
+        const auto count = static_cast<std::size_t>(
+            std::ranges::find_if(keyFaults, [](const auto& fault) { return bool(fault); }) - keyFaults.begin());
+        const auto nameRows = [&] {
+            for (std::size_t index = 0; index < count; ++index) {
+                if (table.name(rows[index])) continue;
+                catching(nameFaults[index], [&] { nodes[index]["id"].fail("repeated id " + quote(rows[index].id)); });
+                return;
             }
-            added.store(allAdded, std::memory_order_release);
-            added.notify_all();
         };
-        std::optional<std::jthread> adding;
+        std::optional<std::jthread> naming;
         try {
-            adding.emplace(addRows);
+            naming.emplace(nameRows);
         } catch (const std::system_error&) {
-            addRows();
+            nameRows();
         }
-        inParallel(nodes.size(), run, [&](std::size_t index) {
-            auto seen = added.load(std::memory_order_acquire);
-            for (; seen <= index; seen = added.load(std::memory_order_acquire)) added.wait(seen);
-            if (seen != allAdded || index < addedCount) catching(index, [&] { read(nodes[index], *rows[index]); });
-        });
-        adding.reset();
-        for (const auto& fault : faults) {
-            if (fault) std::rethrow_exception(fault);
+        // What a recipe comes to, roughly, shared among the cores.
+        constexpr std::size_t rowBytes = 1024;
+        const auto share = count * rowBytes / std::max(1U, std::thread::hardware_concurrency());
+        inParallel(
+            count, run,
+            [&](std::size_t index) { catching(readFaults[index], [&] { read(nodes[index], rows[index]); }); },
+            [share] { growHeapAhead(share); });
+        naming.reset();
+        for (std::size_t index = 0; index < nodes.size(); ++index) {
+            for (const auto* faults : {&keyFaults, &nameFaults, &readFaults}) {
+                if ((*faults)[index]) std::rethrow_exception((*faults)[index]);
+            }
         }
     }
 
@@ -332,20 +333,29 @@ private:
         recipe.minutes = recipe.preparationMinutes + recipe.cookingMinutes + recipe.restingMinutes;
         recipe.diets = readReferences(node["diets"], catalogue_.tags, "diet", "diet/");
         recipe.sponsors = readReferences(node["sponsors"], catalogue_.sponsors, "sponsor");
-        node["steps"].forEach([&](const JsonNode& step) {
+        // Each vector and text at its size at once, as a hundred thousand recipes make many of them.
+        const auto steps = node["steps"];
+        std::size_t stepsSize = 0;
+        steps.forEach([&](const JsonNode& step) { stepsSize += step.text().size(); });
+        recipe.stepTexts.reserve(stepsSize);
+        recipe.stepEnds.reserve(steps.count());
+        steps.forEach([&](const JsonNode& step) {
             recipe.stepTexts += step.text();
             recipe.stepEnds.push_back(recipe.stepTexts.size());
         });
         recipe.guests = node["guests"].wholeNumber(1, mostGuests, 4);
         recipe.difficulty = node["difficulty"].wholeNumber(1, 3, 1);
+        const auto ingredients = node["ingredients"];
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
+        recipe.tags.reserve(recipe.tags.size() + recipe.diets.size() + ingredients.count());
         recipe.tags.insert(recipe.tags.end(), recipe.diets.begin(), recipe.diets.end());
         recipe.searchText = platform::folded(recipe.title);
         recipe.titleSearchSize = recipe.searchText.size();
 
         std::unordered_map<const Ingredient*, std::size_t> lines;
-        node["ingredients"].forEach([&](const auto& each) { readLine(each, recipe, lines); });
-        // What growing left over, for a hundred thousand recipes.
+        recipe.lines.reserve(ingredients.count());
+        ingredients.forEach([&](const auto& each) { readLine(each, recipe, lines); });
+        // What growing left over, where an ingredient is listed twice.
         recipe.lines.shrink_to_fit();
         recipe.tags.shrink_to_fit();
         recipe.searchText.shrink_to_fit();

@@ -10,12 +10,13 @@
 namespace tavlo {
 
 /// Calls `work` once with each index below `count`, on as many of the machine's cores as there are runs of `run`
-/// indices, and returns when all calls have. `work` must not throw.
-template <class Work>
-void inParallel(std::size_t count, std::size_t run, const Work& work) {
+/// indices, and returns when all calls have. Each thread calls `prepare` before its first run. Neither may throw.
+template <class Work, class Prepare = void (*)()>
+void inParallel(std::size_t count, std::size_t run, const Work& work, const Prepare& prepare = [] {}) {
     const std::size_t runs = (count + run - 1) / run;
     std::atomic<std::size_t> next = 0;
     const auto takeRuns = [&] {
+        prepare();
         for (std::size_t taken = next++; taken < runs; taken = next++) {
             for (std::size_t index = taken * run; index < std::min(count, (taken + 1) * run); ++index) work(index);
         }

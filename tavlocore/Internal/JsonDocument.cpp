@@ -1,11 +1,16 @@
 #include "tavlocore/Internal/JsonDocument.h"
 
+#include "tavlocore/Internal/InParallel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <ranges>
+#include <thread>
 
 namespace tavlo {
 
@@ -70,21 +75,68 @@ bool keysDiffer(const JsonValue& object) {
 
 } // namespace
 
-/// Reads values in the order of the text, with a stack of the containers that are open.
+/// Reads values in the order of the text onto a tape, with a stack of the containers that are open.
 class JsonParser {
 public:
-    JsonParser(JsonDocument& document, std::string_view text)
-        : document_(document)
-        , at_(text.data())
-        , end_(text.data() + text.size()) {}
+    /// A part reads elements of a list.
+    JsonParser(JsonTape& tape, const char* from, const char* to, bool isPart = false)
+        : tape_(tape)
+        , at_(from)
+        , end_(to)
+        , isPart_(isPart) {
+        tape_.values.reserve(static_cast<std::size_t>(to - from) / 8 + 2);
+    }
 
-    void read() {
-        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        if (std::string_view(at_, end_).starts_with(byteOrderMark)) at_ += byteOrderMark.size();
-        auto& values = document_.values_;
-        values.reserve(static_cast<std::size_t>(end_ - at_) / 8 + 1);
-        bool atValue = true;
+    /// Reads the text as one value, unless it comes to `pause` as the start of an element of a list, where it stops
+    /// and tells so.
+    bool read(const char* pause = nullptr) { return readFrom(pause); }
+
+    /// Goes on from `from` after a pause, with `elements` more in the list that was open, read elsewhere: at the next
+    /// element, or else at the end of the list.
+    void resume(const char* from, std::uint64_t elements, bool atElement) {
+        auto& list = tape_.values[open_.back()];
+        // Where the list ends, the last element is counted below, as if it had been read here.
+        if (!atElement) --elements;
+        if (list.size + elements > std::numeric_limits<std::uint32_t>::max()) throw NotJson{};
+        list.size += static_cast<std::uint32_t>(elements);
+        at_ = from;
+        readFrom(nullptr, atElement);
+    }
+
+    /// Reads the elements of a part and gives their number: each followed by a comma, or the last part's up to the
+    /// end of the list, where `at` then is.
+    std::uint64_t readElements(bool isLast) {
+        std::uint64_t count = 0;
+        for (bool more = true; more; ++count) {
+            tape_.elements.push_back(static_cast<std::uint32_t>(tape_.values.size()));
+            readFrom(nullptr);
+            if (isLast) {
+                skipSpace();
+                more = at_ == end_ || *at_ != ']';
+                if (more) expect(',');
+            } else {
+                expect(',');
+                more = at_ != end_;
+            }
+        }
+        add();
+        return count;
+    }
+
+    const char* at() const { return at_; }
+
+    /// Where a pause left the tape.
+    JsonValue& link() { return add(); }
+    /// The place of the list that a pause left open.
+    std::size_t openList() const { return open_.back(); }
+
+private:
+    /// Up to the end of the whole text, or of an element of a part.
+    bool readFrom(const char* pause, bool atValue = true) {
+        auto& values = tape_.values;
         while (true) {
+            if (atValue && at_ == pause && !open_.empty() && values[open_.back()].kind == JsonValue::Kind::list)
+                return true;
             if (atValue && begin()) continue;
             // A value is complete.
             if (open_.empty()) break;
@@ -101,11 +153,13 @@ public:
             expect(isObject ? '}' : ']');
             close();
         }
+        if (isPart_) return false;
         skipSpace();
         if (at_ != end_) throw NotJson{};
+        add();
+        return false;
     }
 
-private:
     /// Reads a scalar or an empty container and says false, or opens a container at its first member.
     bool begin() {
         skipSpace();
@@ -116,7 +170,7 @@ private:
         case '[': {
             const bool isObject = *at_++ == '{';
             value.kind = isObject ? JsonValue::Kind::object : JsonValue::Kind::list;
-            open_.push_back(static_cast<std::uint32_t>(document_.values_.size() - 1));
+            open_.push_back(static_cast<std::uint32_t>(tape_.values.size() - 1));
             skipSpace();
             if (at_ != end_ && *at_ == (isObject ? '}' : ']')) {
                 ++at_;
@@ -136,7 +190,7 @@ private:
 
     /// The innermost container is complete.
     void close() {
-        auto& values = document_.values_;
+        auto& values = tape_.values;
         auto& container = values[open_.back()];
         container.extent = static_cast<std::uint32_t>(values.size() - open_.back());
         if (container.kind == JsonValue::Kind::object && !keysDiffer(container)) throw NotJson{};
@@ -144,7 +198,7 @@ private:
     }
 
     JsonValue& add() {
-        auto& values = document_.values_;
+        auto& values = tape_.values;
         if (values.size() == std::numeric_limits<std::uint32_t>::max()) throw NotJson{};
         return values.emplace_back();
     }
@@ -218,7 +272,7 @@ private:
             if (c == '"') break;
             if (c < 0x20) throw NotJson{};
             if (c == '\\') {
-                if (!unescaped) unescaped = &document_.unescaped_.emplace_back(start, at_);
+                if (!unescaped) unescaped = &tape_.unescaped.emplace_back(start, at_);
                 escape(*unescaped);
                 continue;
             }
@@ -320,18 +374,109 @@ private:
         }
     }
 
-    JsonDocument& document_;
+    JsonTape& tape_;
     /// The places of the containers that are open, the innermost last.
     std::vector<std::uint32_t> open_;
     const char* at_;
     const char* end_;
+    bool isPart_;
 };
+
+namespace {
+
+/// Where the parts of a large text begin: each at an element of a list, as far as a guess can tell, which the reading
+/// then checks. None for a small text.
+std::vector<const char*> partStarts(std::string_view text) {
+    constexpr std::size_t smallestPart = 1 << 20;
+    const std::size_t parts = std::min<std::size_t>(std::thread::hardware_concurrency(), text.size() / smallestPart);
+    std::vector<const char*> starts;
+    for (std::size_t part = 1; part < parts; ++part) {
+        const auto from =
+            std::max(part * text.size() / parts, starts.empty() ? 0 : std::size_t(starts.back() - text.data()));
+        const auto found = text.find("},{", from);
+        if (found == std::string_view::npos) break;
+        starts.push_back(text.data() + found + 2);
+    }
+    return starts;
+}
+
+} // namespace
 
 JsonDocument::JsonDocument(std::string_view text) {
     try {
-        JsonParser(*this, text).read();
+        read(text);
     } catch (const NotJson&) {
         refuseDocument(text);
+    }
+}
+
+void JsonDocument::read(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    const auto starts = partStarts(text);
+    // Each part has a tape of its own, which does not move.
+    tapes_.resize(starts.size() + 1);
+    JsonParser whole(tapes_.front(), text.data(), text.data() + text.size());
+    if (starts.empty()) {
+        whole.read();
+        return;
+    }
+    // The first part pauses where the second begins if that is an element, as the others then are too. The last
+    // part reads to the end of the list, and the first goes on from there.
+    bool paused = false;
+    std::exception_ptr fault;
+    std::vector<std::optional<std::uint64_t>> counts(tapes_.size());
+    const char* listEnd = nullptr;
+    inParallel(tapes_.size(), 1, [&](std::size_t part) {
+        try {
+            if (part == 0) {
+                paused = whole.read(starts.front());
+                return;
+            }
+            const bool isLast = part == starts.size();
+            JsonParser parser(tapes_[part], starts[part - 1], isLast ? text.data() + text.size() : starts[part], true);
+            counts[part] = parser.readElements(isLast);
+            if (isLast) listEnd = parser.at();
+        } catch (...) {
+            if (part == 0) fault = std::current_exception();
+        }
+    });
+    if (fault) std::rethrow_exception(fault);
+    if (!paused) {
+        tapes_.resize(1);
+        return;
+    }
+    const auto parts = counts | std::views::drop(1);
+    if (!std::ranges::all_of(parts, [](const auto& count) { return count.has_value(); })) {
+        tapes_.resize(1);
+        whole.resume(starts.front(), 0, true);
+        return;
+    }
+    const auto placeOfList = whole.openList();
+    auto& link = whole.link();
+    const auto placeOfLink = static_cast<std::size_t>(&link - tapes_.front().values.data());
+    std::uint64_t elements = 0;
+    for (const auto& count : parts) elements += *count;
+    whole.resume(listEnd, elements, false);
+    // The tapes are complete, and stay where they are.
+    const auto linkTo = [](JsonValue& value, const JsonValue* linked) {
+        value.kind = JsonValue::Kind::link;
+        value.linked = linked;
+    };
+    linkTo(tapes_.front().values[placeOfLink], tapes_[1].values.data());
+    for (std::size_t part = 1; part < tapes_.size(); ++part) {
+        const auto* after =
+            part + 1 < tapes_.size() ? tapes_[part + 1].values.data() : tapes_.front().values.data() + placeOfLink + 1;
+        linkTo(tapes_[part].values.back(), after);
+    }
+    const auto& main = tapes_.front().values;
+    longList_ = &main[placeOfList];
+    longListElements_.reserve(longList_->size);
+    for (const auto* element = longList_ + 1; element != &main[placeOfLink]; element = element->next()) {
+        longListElements_.push_back(element);
+    }
+    for (const auto& part : tapes_ | std::views::drop(1)) {
+        for (const auto place : part.elements) longListElements_.push_back(&part.values[place]);
     }
 }
 

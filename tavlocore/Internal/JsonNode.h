@@ -19,7 +19,8 @@ std::string quote(std::string_view text);
 class JsonNode {
 public:
     explicit JsonNode(const JsonDocument& document)
-        : value_(&document.root()) {}
+        : value_(&document.root())
+        , document_(&document) {}
 
     /// A member of this object. That of an absent object is absent.
     JsonNode operator[](std::string_view key) const;
@@ -29,14 +30,22 @@ public:
         if (!value_) return;
         if (value_->kind != JsonValue::Kind::list) failExpecting("a list");
         const auto* element = value_ + 1;
-        for (std::uint32_t index = 0; index < value_->size; ++index, element = element->next()) {
+        for (std::uint32_t index = 0; index < value_->size; ++index) {
+            if (index > 0) element = element->nextElement();
             visit(JsonNode(element, this, {}, index));
         }
     }
+    /// Of the elements of this list, or none unless it is one.
+    std::size_t count() const { return value_ && value_->kind == JsonValue::Kind::list ? value_->size : 0; }
     /// The elements of this list, which must not outlive it. An absent list has none.
     std::vector<JsonNode> elements() const {
         std::vector<JsonNode> elements;
-        if (value_ && value_->kind == JsonValue::Kind::list) elements.reserve(value_->size);
+        elements.reserve(count());
+        if (const auto* inParts = value_ ? document().elementsInParts(*value_) : nullptr) {
+            for (const auto* element : *inParts)
+                elements.push_back({element, this, {}, std::uint32_t(elements.size())});
+            return elements;
+        }
         forEach([&](const JsonNode& element) { elements.push_back(element); });
         return elements;
     }
@@ -59,6 +68,7 @@ private:
         , key_(key)
         , index_(index) {}
 
+    const JsonDocument& document() const { return parent_ ? parent_->document() : *document_; }
     [[noreturn]] void failExpecting(const std::string& expected) const;
     std::string path() const;
 
@@ -68,6 +78,8 @@ private:
     /// Null for an element of a list.
     std::string_view key_;
     std::uint32_t index_ = 0;
+    /// Of the root.
+    const JsonDocument* document_ = nullptr;
 };
 
 } // namespace tavlo

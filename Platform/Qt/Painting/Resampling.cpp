@@ -1,5 +1,6 @@
 #include "Platform/Qt/Painting/Resampling.h"
 
+#include "Platform/Qt/Painting/Filter.h"
 #include "Platform/Qt/Painting/PixelLoop.h"
 
 #include <bit>
@@ -13,47 +14,10 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "A pixel's bytes are taken to be blue, green, red, alpha");
 
-constexpr int wholeWeight = 256;
-constexpr std::uint16_t halfWeight = wholeWeight / 2;
-/// Up to this reduction, mixing the two nearest pixels misses none, and is sharper than averaging.
-constexpr double mildReduction = 1.5;
-
 /// The channels of two pixels, in one vector register.
 using PixelPair [[gnu::vector_size(16)]] = std::uint16_t;
 using PixelPairHalves [[gnu::vector_size(16)]] = std::uint64_t;
 using PackedPixelPair [[gnu::vector_size(8)]] = std::uint8_t;
-
-/// For each pixel of a stretch of the result, the weights of `taps` neighbouring source pixels, shaped like a tent.
-struct Filter {
-    Filter(int sourceLength, int length, int start, int count) {
-        const double step = double(sourceLength) / length;
-        const double radius = step <= mildReduction ? 1 : step;
-        taps = std::min(int(std::ceil(2 * radius)), sourceLength);
-        firsts.resize(count);
-        weights.resize(std::size_t(count) * taps);
-
-        for (int index = 0; index < count; ++index) {
-            const double center = (std::min(start + index, length - 1) + 0.5) * step - 0.5;
-            const int first = firsts[index] = std::clamp(int(center - radius + 1), 0, sourceLength - taps);
-            const auto tent = [&](int tap) { return std::max(0.0, radius - std::abs(first + tap - center)); };
-            double total = 0;
-            for (int tap = 0; tap < taps; ++tap) total += tent(tap);
-
-            // Rounding the running sum makes the weights add up exactly.
-            const double factor = wholeWeight / total;
-            double sum = 0.5;
-            for (int tap = 0; tap < taps; ++tap) {
-                const int before = int(sum);
-                sum += tent(tap) * factor;
-                weights[index * taps + tap] = std::uint16_t(int(sum) - before);
-            }
-        }
-    }
-
-    int taps;
-    std::vector<int> firsts;
-    std::vector<std::uint16_t> weights;
-};
 
 /// Mixes the source rows for row `y` of the result into `channels`, from the byte at `offset` on.
 void mixRows(const QImage& source, const Filter& filter, int y, int offset, std::span<std::uint16_t> channels) {

@@ -1,6 +1,7 @@
 #include "Platform/Qt/Pictures/Decoding.h"
 
 #include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/ScaledPng.h"
 #include "Platform/Qt/Pictures/Storage.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <ctime>
 #include <string_view>
 
 namespace platform {
@@ -63,6 +65,18 @@ int bytesWhileScaling(const QByteArray& data, std::string_view format) {
     return isScaledAsRead && (data[colourType] == 2 || data[colourType] == 4 || data[colourType] == 6) ? 0 : 7;
 }
 
+/// Whether Qt's reader decodes it within budget, at any size.
+bool isReadByQt(const QByteArray& data, std::string_view format, QSize size) {
+    return qint64(size.width()) * size.height() * bytesWhileScaling(data, format) <= mostBytesWhileDecoding;
+}
+
+/// Whether a PNG is read a row at a time within budget, up to the largest size at which it is decoded.
+bool isReadInRows(const QImageReader& reader, const QByteArray& data, QSize size) {
+    if (reader.transformation() != QImageIOHandler::TransformationNone) return false;
+    const auto bytes = bytesToReadScaledPng(data, decodedSize(size, size));
+    return bytes && *bytes <= mostBytesWhileDecoding;
+}
+
 bool isEmbeddedBitmap(QStringView address) {
     constexpr QStringView marker = u"base64,";
     const auto payload = address.lastIndexOf(marker);
@@ -115,11 +129,18 @@ BitmapHeader readHeader(QImageReader& reader, const QByteArray& data, const char
     const QSize size = reader.size();
     const qint64 pixelCount = qint64(size.width()) * size.height();
     if (size.isEmpty() || pixelCount > mostDecodedPixels) return {};
-    if (pixelCount * bytesWhileScaling(data, format) > mostBytesWhileDecoding) return {};
+    const bool isPng = std::string_view(format) == "png";
+    if (!isReadByQt(data, format, size) && !(isPng && isReadInRows(reader, data, size))) return {};
     return {format, isOnItsSide(reader) ? size.transposed() : size};
 }
 
 } // namespace
+
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 QByteArray readPictureFile(const QString& path) {
     QFile file(path);
@@ -147,6 +168,10 @@ QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
     if (!header.format) return {};
 
     const QSize size = decodedSize(wanted.value_or(header.size), header.size);
+    // Only a PNG that is read in rows passes the header otherwise.
+    if (!isReadByQt(data, format, header.size)) {
+        return readScaledPng(data, size, {.bytes = mostBytesWhileDecoding, .time = decodingTime});
+    }
     if (size == header.size) return reader.read();
     if (!scalesAsItReads(format, header.size)) return readWhole(reader, size);
     reader.setScaledSize(isOnItsSide(reader) ? size.transposed() : size);

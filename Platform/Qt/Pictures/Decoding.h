@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,11 @@
 namespace platform {
 
 inline constexpr qint64 largestPictureFile = 32 << 20;
+/// How long a decoding thread may run for one picture.
+inline constexpr auto decodingTime = std::chrono::seconds(2);
+
+/// How long this thread has run, however busy the machine is.
+std::chrono::nanoseconds threadTime();
 
 /// No bytes unless it is a regular file of a reasonable size.
 QByteArray readPictureFile(const QString& path);

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 
 namespace platform {
 namespace {
@@ -17,20 +16,11 @@ namespace {
 /// A drawing up to this many points and bytes is an icon: quick to draw, and sharpest when drawn at its final size.
 constexpr int largestIconSide = 256;
 constexpr qsizetype largestIconFile = 16 << 10;
-/// How long a decoding thread may run for one drawing.
-constexpr auto drawingTime = std::chrono::seconds(2);
 /// Its first sixteenth and the two that follow are drawn to tell how long it takes.
 constexpr int sampledBands = 16;
 
 Size toSize(QSizeF size) {
     return {size.width(), size.height()};
-}
-
-/// How long this thread has run, however busy the machine is.
-std::chrono::nanoseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 /// Draws it on `image`, within `clip`.
@@ -192,7 +182,7 @@ PictureRef decodePicture(const QtPicture& encoded, QSize size) {
     if (!source.isDrawing()) {
         image = decodeBitmap(source.data(), size);
     } else if (const auto drawing = decodeDrawing(source.data())) {
-        image = rasterizedWithin(*drawing, size, drawingTime);
+        image = rasterizedWithin(*drawing, size, decodingTime);
     }
     if (image.isNull()) return nullptr;
     return std::make_shared<Bitmap>(forDrawing(std::move(image)), encoded.size(), encoded.name());

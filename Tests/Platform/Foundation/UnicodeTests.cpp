@@ -21,6 +21,7 @@ TEST(Unicode, StepsOverWhatAReaderTakesForOneCharacter) {
 
 TEST(Unicode, ChangesCaseBeyondAscii) {
     EXPECT_EQ(capitalized("éclair AU œuf"), "Éclair Au Œuf");
+    EXPECT_EQ(folded("Spicy TOMATO_12 [x]"), "spicy tomato_12 [x]");
     EXPECT_EQ(folded("Crème BRÛLÉE, Œuf, Soße"), "creme brulee, oeuf, sosse");
     EXPECT_EQ(folded("A\xC3"), "a\uFFFD");
 }

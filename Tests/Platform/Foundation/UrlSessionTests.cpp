@@ -95,6 +95,13 @@ TEST_F(UrlSessionTest, DecodesAPictureAtEachSizeAtWhichItIsDrawn) {
     EXPECT_EQ(session.decodedPicture(picture, {400, 407}), card);
     EXPECT_EQ(session.decodedPicture(picture, {300, 300}), nullptr);
 
+    // Qt's reader would take 220 MB for these 30 KB of grey, which are read a few rows at a time instead.
+    QImage grey(5600, 5700, QImage::Format_Grayscale8);
+    grey.fill(128);
+    const auto greyPicture = load(Url::fromFile(folder.write("grey.png", encoded(grey, "png", 50))));
+    ASSERT_TRUE(greyPicture);
+    EXPECT_EQ(centerPixel(decode(greyPicture, {400, 407})), 0xFF808080);
+
     // Never larger than its own pixels, so that every larger size shares one decode.
     const auto small = load(server.serve("/small", "image/png", redBitmap(40, 30)));
     const auto enlarged = decode(small, {400, 300});
@@ -131,11 +138,6 @@ TEST_F(UrlSessionTest, DecodesThePixelsThatTheWholePictureDrawsAtTheSameSize) {
 }
 
 TEST_F(UrlSessionTest, GivesUpWhatWouldCostTooMuchToDecode) {
-    // Grey is read whole before it is scaled: 220 MB for these 30 KB.
-    QImage grey(5600, 5700, QImage::Format_Grayscale8);
-    grey.fill(128);
-    EXPECT_EQ(load(Url::fromFile(folder.write("grey.png", encoded(grey, "png", 50)))), nullptr);
-
     std::string translucent;
     for (int path = 0; path < 15'000; ++path) {
         translucent += R"(<circle cx="800" cy="600" r="900" fill="red" fill-opacity="0.01"/>)";

@@ -24,5 +24,27 @@ TEST(Url, ResolvesReferences) {
     EXPECT_EQ(base.resolve(""), std::nullopt);
 }
 
+TEST(Url, ResolvesPlainAndOtherReferencesAlike) {
+    const auto base = Url::parse("https://shop.test/data/catalogue.json").value();
+    for (const auto& [reference, resolved] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"pictures/a.svg", "https://shop.test/data/pictures/a.svg"},
+             {"a/./b", "https://shop.test/data/a/b"},
+             {"../a", "https://shop.test/a"},
+             {"a/%7e/b", "https://shop.test/data/a/~/b"},
+             {"file:///tmp/x/Y_1~.png", "file:///tmp/x/Y_1~.png"},
+             {"file:///tmp/x/../y.png", "file:///tmp/y.png"},
+             {"HTTPS://Shop.Test/A.png", "https://shop.test/A.png"},
+             {"https://shop.test:443/a.png", "https://shop.test:443/a.png"},
+             {"https://1.2.3.4/a.png", "https://1.2.3.4/a.png"},
+             {"https://shop.test/a//b", "https://shop.test/a//b"},
+             {"https://shop.test/a?b#c", "https://shop.test/a?b#c"},
+             {"https://-a.test/a", nullptr},
+             {"https://a..test/a", nullptr},
+         }) {
+        const auto url = base.resolve(reference);
+        EXPECT_EQ(url ? url->string() : "", resolved ? resolved : "") << reference;
+    }
+}
+
 } // namespace
 } // namespace platform

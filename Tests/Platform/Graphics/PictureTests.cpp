@@ -1,3 +1,4 @@
+#include "Tests/Platform/PngSamples.h"
 #include "Tests/Platform/SamplePictures.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -40,17 +41,24 @@ TEST(Picture, RejectsBrokenAndEnormousData) {
 }
 
 TEST(Picture, GivesUpWhatWouldCostTooMuchToDecode) {
-    // A PNG that would take 128 MB while it is decoded, which scaling down comes too late to spare.
-    QImage plain(5600, 5700, QImage::Format_Mono);
-    plain.fill(0);
-    const auto bomb = encoded(plain);
+    // An interlaced PNG is read whole before it is scaled: 128 MB for these, with alpha beside the grey, and 32 MB
+    // for grey alone, which is within budget.
+    const auto interlaced = [](int colourType) {
+        return stripedPngFile({5600, 5700, colourType, 8, true}, [](int, int, int) { return 255; });
+    };
+    const auto bomb = interlaced(PNG_COLOR_TYPE_GRAY_ALPHA);
     std::string translucent;
     for (int path = 0; path < 60'000; ++path) translucent += R"(<rect width="900" height="900" fill-opacity="0.1"/>)";
 
     EXPECT_EQ(Picture::decode(bomb), nullptr);
     EXPECT_EQ(Picture::decode(drawing(900, 900, translucent)), nullptr);
-    // A photograph's JPEG is scaled as it is decoded, and a busy drawing of some thousands of shapes still draws.
+    // A photograph's JPEG and a plain PNG are scaled as they are decoded, and a busy drawing of some thousands of
+    // shapes still draws.
+    QImage plain(5600, 5700, QImage::Format_Mono);
+    plain.fill(0);
     EXPECT_TRUE(Picture::decode(encoded(plain, "jpeg")));
+    EXPECT_TRUE(Picture::decode(encoded(plain)));
+    EXPECT_TRUE(Picture::decode(interlaced(PNG_COLOR_TYPE_GRAY)));
     EXPECT_TRUE(Picture::decode(drawing(900, 900, translucent.substr(0, translucent.size() / 20))));
 }
 

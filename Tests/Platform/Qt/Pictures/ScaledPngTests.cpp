@@ -1,0 +1,187 @@
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/UrlSession.h"
+#include "Platform/Qt/Pictures/QtPicture.h"
+#include "Platform/Qt/Pictures/ScaledPng.h"
+#include "Tests/Platform/PngSamples.h"
+#include "Tests/Platform/SamplePictures.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <zlib.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test;
+
+constexpr DecodingBudget ample = {.bytes = 64 << 20, .time = 30s};
+
+/// Samples that differ from channel to channel and pixel to pixel, from 0 to `largest`.
+int wave(int x, int y, int channel, int largest) {
+    return (x * (channel + 2) + y * (4 - channel)) * 5 % 97 * (largest + 1) / 97;
+}
+
+std::string wavePng(const PngLayout& layout) {
+    const int largest = layout.colourType == PNG_COLOR_TYPE_PALETTE ? int(layout.palette.size()) - 1
+                                                                    : (1 << layout.depth) - 1;
+    return pngFile(layout, [&](int x, int y, int channel) { return wave(x, y, channel, largest); });
+}
+
+png_color_16 transparentAt(int x, int y, int largest) {
+    const auto sample = [&](int channel) { return png_uint_16(wave(x, y, channel, largest)); };
+    return {.red = sample(0), .green = sample(1), .blue = sample(2), .gray = sample(0)};
+}
+
+std::vector<png_color> paletteOf(int size) {
+    std::vector<png_color> palette;
+    for (int index = 0; index < size; ++index) {
+        palette.push_back({png_byte(index * 255 / size), png_byte(255 - index * 255 / size), png_byte(index * 7)});
+    }
+    return palette;
+}
+
+/// As the kit decodes a picture that Qt reads within budget: whole, then resampled to `size`.
+QImage decodedWhole(const std::string& file, QSize size) {
+    const TemporaryFolder folder;
+    auto& session = UrlSession::shared();
+    const auto settle = [&] {
+        EXPECT_TRUE(session.waitUntilIdle(15s));
+        MainQueue::shared().runDue();
+    };
+    PictureRef loaded;
+    const auto loading = session.loadPicture(
+        Url::fromFile(folder.write("sample.png", file)), [&](const PictureRef& picture) { loaded = picture; });
+    settle();
+    if (!loaded) return {};
+    PictureRef decoded;
+    const auto decoding = session.decodePicture(loaded, {double(size.width()), double(size.height())},
+        [&](const PictureRef& picture) { decoded = picture; });
+    settle();
+    return decoded ? static_cast<const QtPicture&>(*decoded).image({}) : QImage();
+}
+
+/// The largest difference in any channel of any pixel, once both are premultiplied.
+int largestDifference(const QImage& one, const QImage& other) {
+    const auto first = one.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto second = other.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y), b = second.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            }
+        }
+    }
+    return largest;
+}
+
+TEST(ScaledPng, ReadsEveryKindAsTheWholeDecodeDoes) {
+    constexpr int width = 61, height = 47;
+    const auto kind = [](int colourType, int depth, bool isInterlaced = false) {
+        return PngLayout{width, height, colourType, depth, isInterlaced};
+    };
+    const auto withTransparent = [](PngLayout layout, png_color_16 value) {
+        layout.transparent = value;
+        return layout;
+    };
+    const auto withPalette = [](PngLayout layout, int size, std::vector<png_byte> alpha = {}) {
+        layout.palette = paletteOf(size);
+        layout.paletteAlpha = std::move(alpha);
+        return layout;
+    };
+    const struct {
+        const char* name;
+        PngLayout layout;
+    } samples[] = {
+        {"grey of 1 bit", kind(PNG_COLOR_TYPE_GRAY, 1)},
+        {"grey of 2 bits, interlaced", kind(PNG_COLOR_TYPE_GRAY, 2, true)},
+        {"grey of 4 bits", kind(PNG_COLOR_TYPE_GRAY, 4)},
+        {"grey", kind(PNG_COLOR_TYPE_GRAY, 8)},
+        {"grey of 16 bits", kind(PNG_COLOR_TYPE_GRAY, 16)},
+        {"grey with a transparent value", withTransparent(kind(PNG_COLOR_TYPE_GRAY, 8), transparentAt(1, 0, 255))},
+        {"grey and alpha", kind(PNG_COLOR_TYPE_GRAY_ALPHA, 8)},
+        {"grey and alpha of 16 bits", kind(PNG_COLOR_TYPE_GRAY_ALPHA, 16)},
+        {"colour", kind(PNG_COLOR_TYPE_RGB, 8)},
+        {"colour of 16 bits", kind(PNG_COLOR_TYPE_RGB, 16)},
+        {"colour and alpha", kind(PNG_COLOR_TYPE_RGB_ALPHA, 8)},
+        {"colour and alpha, interlaced", kind(PNG_COLOR_TYPE_RGB_ALPHA, 8, true)},
+        {"colour and alpha of 16 bits", kind(PNG_COLOR_TYPE_RGB_ALPHA, 16)},
+        {"palette of 4 bits", withPalette(kind(PNG_COLOR_TYPE_PALETTE, 4), 16)},
+        {"palette with alpha for some colours",
+            withPalette(kind(PNG_COLOR_TYPE_PALETTE, 8), 256, std::vector<png_byte>(200, 90))},
+    };
+    for (const auto& [name, layout] : samples) {
+        const auto file = wavePng(layout);
+        for (const QSize size : {QSize(width, height), QSize(20, 15)}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << size.width() << " x " << size.height());
+            const auto expected = decodedWhole(file, size);
+            const auto image = readScaledPng(QByteArray::fromStdString(file), size, ample);
+            ASSERT_FALSE(expected.isNull());
+            ASSERT_EQ(image.size(), size);
+            EXPECT_EQ(image.hasAlphaChannel(), expected.hasAlphaChannel());
+            // Rows are mixed before columns, the other way round, and each way rounds.
+            EXPECT_LE(largestDifference(image, expected), 2);
+        }
+    }
+
+    // Qt's reader makes noise of the alpha of these, so they are checked against their samples.
+    for (const int colourType : {PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_RGB}) {
+        SCOPED_TRACE(colourType);
+        const auto file = wavePng(withTransparent(kind(colourType, 16), transparentAt(3, 2, 65535)));
+        const auto image = readScaledPng(QByteArray::fromStdString(file), {width, height}, ample);
+        const auto byte = [](int sample) { return (sample * 255 + 32895) >> 16; };
+        const bool isColour = colourType == PNG_COLOR_TYPE_RGB;
+        const auto sample = [&](int channel) { return byte(wave(4, 2, isColour ? channel : 0, 65535)); };
+        EXPECT_EQ(image.pixel(3, 2), 0);
+        EXPECT_EQ(image.pixel(4, 2), qRgb(sample(0), sample(1), sample(2)));
+    }
+}
+
+TEST(ScaledPng, ReadsAHugePictureInAFewRows) {
+    // 32 MB of grey when read whole, which Qt's reader makes 220 MB.
+    QImage grey(5600, 5700, QImage::Format_Grayscale8);
+    grey.fill(128);
+    const auto file = QByteArray::fromStdString(encoded(grey, "png", 50));
+
+    const auto card = readScaledPng(file, {400, 407}, {.bytes = 1 << 20, .time = 30s});
+    ASSERT_EQ(card.size(), QSize(400, 407));
+    EXPECT_EQ(card.pixel(200, 200), qRgb(128, 128, 128));
+    EXPECT_TRUE(readScaledPng(file, {400, 407}, {.bytes = 16 << 10, .time = 30s}).isNull());
+    EXPECT_TRUE(readScaledPng(file, {400, 407}, {.bytes = 1 << 20, .time = 0s}).isNull());
+
+    // A text that would inflate to 16 MB does not keep it from being read within 1 MB.
+    const auto text = stripedPngFile(
+        {.width = 64, .height = 64, .colourType = PNG_COLOR_TYPE_GRAY, .textBytes = 16 << 20},
+        [](int, int, int) { return 7; });
+    EXPECT_EQ(readScaledPng(QByteArray::fromStdString(text), {8, 8}, {.bytes = 1 << 20, .time = 30s}).pixel(4, 4),
+        qRgb(7, 7, 7));
+}
+
+/// `file` with the size in its header replaced.
+std::string withDeclaredSize(std::string file, std::uint32_t width, std::uint32_t height) {
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) file[at + byte] = char(value >> (24 - 8 * byte));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(file.data() + 12), 17));
+    return file;
+}
+
+TEST(ScaledPng, GivesUpOnBrokenData) {
+    const auto whole = wavePng({61, 47, PNG_COLOR_TYPE_RGB_ALPHA});
+    auto badChecksum = whole;
+    badChecksum[badChecksum.find("IDAT") + 20] ^= 1;
+    const std::string broken[] = {"", whole.substr(0, 8), whole.substr(0, whole.size() / 2), badChecksum,
+        withDeclaredSize(whole, 60'000, 60'000), withDeclaredSize(whole, 100'000, 1)};
+    for (const auto& file : broken) {
+        EXPECT_TRUE(readScaledPng(QByteArray::fromStdString(file), {20, 15}, ample).isNull()) << &file - broken;
+    }
+    EXPECT_FALSE(readScaledPng(QByteArray::fromStdString(withDeclaredSize(whole, 61, 47)), {20, 15}, ample).isNull());
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tavlo {
+
+/// Makes room for about `bytes` more in the calling thread's part of the heap at once. Where a thread's heap grows a
+/// page at a time, each step is a system call that every other thread waits for.
+void growHeapAhead(std::size_t bytes);
+
+} // namespace tavlo
