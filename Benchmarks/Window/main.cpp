@@ -4,6 +4,7 @@
 // first complete frame after the catalogue has loaded, on the steady clock in nanoseconds, and the memory then
 // resident.
 // tavlo-window-bench --starts: only the figures of the start.
+// tavlo-window-bench --drags PEER: only the drags.
 #include "Benchmarks/Drag/Drag.h"
 #include "Benchmarks/Support/GeneratedCatalogue.h"
 #include "Benchmarks/Support/Photos.h"
@@ -321,16 +322,45 @@ int runStarts(const platform::test::TemporaryFolder& folder) {
     return EXIT_SUCCESS;
 }
 
-int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
-    const auto photos = makePhotos(folder.path());
-    const auto [fewStart, allStart] = startsOverBoth(folder, photos);
+struct Drags {
+    double kit;
+    double peer;
+};
 
-    MeasuredWindow window;
+/// The results page over the recipes loaded, then the peer's grid over as many, in a window of the same size.
+Drags drags(MeasuredWindow& window, const QString& peer, const platform::test::TemporaryFolder& folder) {
+    note("the drags");
+    const double kit = dragSeconds(window);
+    window.setContent({});
+    return {kit, peerDragSeconds(peer, folder.path())};
+}
+
+void showWindow(MeasuredWindow& window) {
     window.resize(phone);
     window.show();
     // Keys go to the active window, which no window manager chooses here.
     window.activateWindow();
     platform::Screen::main().size = Guide::size;
+}
+
+/// Only the drags, for a quicker look at them.
+int runDrags(const QString& peer, const platform::test::TemporaryFolder& folder) {
+    const auto photos = makePhotos(folder.path());
+    MeasuredWindow window;
+    showWindow(window);
+    loadRecipes(manyRecipes, photos);
+    const auto [drag, peerDrag] = drags(window, peer, folder);
+    std::cout << std::fixed << std::setprecision(2) << "window_scroll_vs_qtquick " << drag / peerDrag << '\n'
+              << "drag_cpu_seconds " << drag << " " << peerDrag << '\n';
+    return EXIT_SUCCESS;
+}
+
+int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
+    const auto photos = makePhotos(folder.path());
+    const auto [fewStart, allStart] = startsOverBoth(folder, photos);
+
+    MeasuredWindow window;
+    showWindow(window);
 
     if (auto loaded = tavlo::loadCatalogue(TAVLO_SAMPLE_CATALOGUE); !loaded) throw std::runtime_error(loaded.error);
     const int idle = idleFrames(window);
@@ -341,10 +371,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     note("the pages over 10,000 recipes");
     loadRecipes(manyRecipes, photos);
     const auto many = timings(window);
-    note("the drags");
-    const double drag = dragSeconds(window);
-    window.setContent({});
-    const double peerDrag = peerDragSeconds(peer, folder.path());
+    const auto [drag, peerDrag] = drags(window, peer, folder);
 
     std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
               << '\n'
@@ -378,9 +405,11 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     try {
         if (firstFrame) return firstFrame->show();
-        if (arguments.size() == 1) {
+        const bool onlyDrags = arguments.size() == 2 && arguments[0] == "--drags";
+        if (arguments.size() == 1 || onlyDrags) {
             const platform::test::TemporaryFolder folder;
             try {
+                if (onlyDrags) return benchmarks::runDrags(QString::fromStdString(arguments[1]), folder);
                 if (arguments[0] == "--starts") return benchmarks::runStarts(folder);
                 return benchmarks::run(QString::fromStdString(arguments[0]), folder);
             } catch (const std::exception& error) {
@@ -389,7 +418,7 @@ int main(int argc, char** argv) {
                 return EXIT_FAILURE;
             }
         }
-        std::cerr << "usage: tavlo-window-bench PEER | --starts | --first-frame CATALOGUE\n";
+        std::cerr << "usage: tavlo-window-bench PEER | --starts | --drags PEER | --first-frame CATALOGUE\n";
     } catch (const std::exception& error) {
         std::cerr << "tavlo-window-bench: " << error.what() << '\n';
     }

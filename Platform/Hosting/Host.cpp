@@ -80,9 +80,14 @@ std::vector<PixelRect> Host::planFrame() {
     return parts_->renderer.plan(*std::exchange(parts_->unpainted, std::nullopt));
 }
 
-void Host::paintPlanned(std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost) {
+PixelMove Host::plannedMove() const {
+    return parts_->renderer.plannedMove();
+}
+
+void Host::paintPlanned(
+    std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost, PixelRect movedAlready) {
     parts_->renderer.surface().borrow(topLeft, rowStep);
-    parts_->renderer.paint(lost);
+    parts_->renderer.paint(lost, movedAlready);
 }
 
 const Surface& Host::surface() const {

@@ -39,11 +39,15 @@ public:
     /// Brings the surface up to the frame built last, and returns the areas that changed.
     std::vector<PixelRect> paintFrame();
     /// For a window, which paints when it is asked to: returns the areas that `paintPlanned` will change to bring the
-    /// pixels up to the frame built last.
+    /// pixels up to the frame built last, those of `plannedMove` last.
     std::vector<PixelRect> planFrame();
+    /// The pixels that `paintPlanned` moves, which their keeper may move itself; empty when it moves none.
+    PixelMove plannedMove() const;
     /// Paints into pixels of the surface's size that someone else keeps, `rowStep` apart. They show the frame painted
-    /// last, except in `lost`.
-    void paintPlanned(std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost);
+    /// last, except in `lost`. The keeper may have made the planned move already over `movedAlready`, a part of its
+    /// destination: then the rest of it is painted, and `lost` as well.
+    void paintPlanned(std::uint32_t* topLeft, std::ptrdiff_t rowStep, const std::vector<PixelRect>& lost,
+        PixelRect movedAlready = {});
     const Surface& surface() const;
 
     void pointerDown(Point point);

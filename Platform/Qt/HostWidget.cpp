@@ -40,7 +40,18 @@ struct HostWidget::Implementation {
         // A page that fills itself as it appears would otherwise flash its loading content for one frame.
         if (host.hasChanges()) host.buildFrame();
         const double point = 1 / widget.devicePixelRatio();
-        for (const auto& area : host.planFrame()) {
+        auto areas = host.planFrame();
+        scrollStore();
+        // Qt shows what it moved, and the rest of the destination is painted.
+        if (!movedInStore.isEmpty()) {
+            areas.pop_back();
+            const auto destination = host.plannedMove().destination;
+            for (const auto& band : bandsAround(movedInStore.intersection(destination), destination)) {
+                if (!band.isEmpty()) areas.push_back(band);
+            }
+        }
+        planned = areas;
+        for (const auto& area : areas) {
             const QRectF inPoints(area.left * point, area.top * point, area.width() * point, area.height() * point);
             requested += inPoints.toAlignedRect();
             widget.update(inPoints.toAlignedRect());
@@ -49,12 +60,27 @@ struct HostWidget::Implementation {
         if (host.needsFrame()) pacer.request();
     }
 
+    /// Lets Qt move the pixels that the plan moves, over those that the last paint left in its backing store.
+    void scrollStore() {
+        if (!std::exchange(movedInStore, {}).isEmpty()) {
+            // The plan that Qt moved them for was never painted, and the store shows neither frame.
+            kept = Keeper::none;
+            widget.update();
+            return;
+        }
+        if (storeScrolls && kept == Keeper::backingStore && requested.isEmpty()) {
+            movedInStore = platform::scrollStore(widget, host.plannedMove());
+        }
+    }
+
     /// Paints the frame planned last straight into the window's pixels where it can, and otherwise through an image
-    /// of its own. Qt keeps the window's pixels, and asks for more than was planned only where it has lost them.
+    /// of its own. Qt keeps the window's pixels, and asks for more than was planned only where it has lost them or
+    /// could not move them.
     void paint(QPainter& painter, const QRegion& region) {
         const auto bounds = host.surface().bounds();
         const auto store = storePixelsUnder(painter, widget, bounds);
         const auto keeper = store ? Keeper::backingStore : Keeper::ownImage;
+        const auto moved = std::exchange(movedInStore, {});
         std::vector<PixelRect> lost;
         if (std::exchange(kept, keeper) != keeper) {
             lost.push_back(bounds);
@@ -62,8 +88,9 @@ struct HostWidget::Implementation {
             lost = inPixels(region - requested, bounds);
         }
         requested = {};
+        const auto areas = std::exchange(planned, {});
         if (store) {
-            host.paintPlanned(store->topLeft, store->rowStep, lost);
+            paintInStore(*store, region, areas, std::move(lost), moved);
             return;
         }
         if (ownImage.size() != QSize(bounds.width(), bounds.height())) {
@@ -73,6 +100,42 @@ struct HostWidget::Implementation {
         host.paintPlanned(reinterpret_cast<std::uint32_t*>(ownImage.bits()), ownImage.bytesPerLine() / 4, lost);
         ownImage.setDevicePixelRatio(widget.devicePixelRatio());
         painter.drawImage(QPointF(), ownImage);
+    }
+
+    /// Where the display server has moved pixels, the store's own are older. So they are painted rather than moved,
+    /// and wherever Qt shows them.
+    void paintInStore(StorePixels store, const QRegion& region, const std::vector<PixelRect>& areas,
+        std::vector<PixelRect> lost, PixelRect moved) {
+        const auto bounds = host.surface().bounds();
+        const auto covers = [](const QRegion& region, PixelRect area) { return region.contains(toQRect(area)); };
+        // A store that cannot move its pixels has Qt paint them instead, which costs more than moving them here.
+        if (!moved.isEmpty() && covers(pixelRegion(lost), moved)) storeScrolls = false;
+        if (std::ranges::find(lost, bounds) != lost.end()) {
+            olderInStore = {};
+        } else {
+            const auto [destination, distance] = host.plannedMove();
+            const auto source = destination.movedBy({-distance.x, -distance.y});
+            if (lost.empty() && moved.isEmpty() && !source.intersection(olderInStore).isEmpty()) {
+                lost.push_back(std::exchange(olderInStore, {}));
+            }
+            olderInStore = olderInStore.united(moved);
+            // Qt shows all that it asked for, which takes in the pixels that round each area out to whole points.
+            QRegion unpainted = pixelRegion(inPixels(region, bounds)) & toQRect(olderInStore);
+            unpainted -= pixelRegion(areas) + pixelRegion(lost);
+            for (const QRect& rect : unpainted) lost.push_back(fromQRect(rect));
+        }
+        host.paintPlanned(store.topLeft, store.rowStep, lost, moved);
+    }
+
+    static QRect toQRect(PixelRect area) { return {area.left, area.top, area.width(), area.height()}; }
+    static PixelRect fromQRect(const QRect& rect) {
+        return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    }
+
+    static QRegion pixelRegion(const std::vector<PixelRect>& areas) {
+        QRegion region;
+        for (const auto& area : areas) region += toQRect(area);
+        return region;
     }
 
     std::vector<PixelRect> inPixels(const QRegion& region, PixelRect bounds) const {
@@ -90,6 +153,13 @@ struct HostWidget::Implementation {
     /// In points, since the last paint.
     QRegion requested;
     Keeper kept = Keeper::none;
+    /// In pixels, those that the last plan paints.
+    std::vector<PixelRect> planned;
+    /// What Qt has been asked to move for the plan that waits to be painted.
+    PixelRect movedInStore;
+    bool storeScrolls = true;
+    /// Where the store's own pixels may be older than those shown, since the display server moved those.
+    PixelRect olderInStore;
     QImage ownImage;
     NativeWindow window{&widget};
     std::pair<QSize, double> metrics;

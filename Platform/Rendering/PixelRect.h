@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -47,6 +48,22 @@ struct PixelRect {
     }
 
     bool operator==(const PixelRect&) const = default;
+};
+
+/// The four bands of `outer` around `inner`, which lies in it. Some may be empty.
+constexpr std::array<PixelRect, 4> bandsAround(PixelRect inner, PixelRect outer) {
+    return {{
+        {outer.left, outer.top, outer.right, inner.top},
+        {outer.left, inner.bottom, outer.right, outer.bottom},
+        {outer.left, inner.top, inner.left, inner.bottom},
+        {inner.right, inner.top, outer.right, inner.bottom},
+    }};
+}
+
+/// Pixels that come to `destination` from `distance` back; none where it is empty.
+struct PixelMove {
+    PixelRect destination;
+    PixelOffset distance;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Pictures/Decoding.h"
 #include "Platform/Qt/Pictures/QtPicture.h"
+#include "Platform/Qt/Pictures/Storage.h"
 #include "Platform/Qt/Strings.h"
 
 namespace platform {
@@ -43,8 +44,10 @@ void PictureLoader::cancel(Job& job) {
 }
 
 void PictureLoader::run(const std::shared_ptr<Job>& job, std::function<PictureRef()> work) {
+    ++waiting_;
     decoders_.start([this, job, work = std::move(work)] {
         if (!job->isCancelled) completion_(*job, work());
+        if (--waiting_ == 0) releaseSpentPages();
     });
 }
 

@@ -45,6 +45,8 @@ private:
     void run(const std::shared_ptr<Job>& job, std::function<PictureRef()> work);
 
     Completion completion_;
+    /// Jobs started and not yet run out.
+    std::atomic<int> waiting_ = 0;
     QThreadPool decoders_;
     /// Made for the first remote address.
     std::optional<Downloader> downloader_;

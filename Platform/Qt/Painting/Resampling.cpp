@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-PLATFORM_PIXEL_LOOP QImage resampled(const QImage& source, QSize size, PixelRect part) {
+PLATFORM_PIXEL_LOOP QImage resampled(const QImage& source, QSize size, PixelRect part, QImage into) {
     const int evenWidth = part.width() + part.width() % 2;
     const Filter columns(source.width(), size.width(), part.left, evenWidth);
     const Filter rows(source.height(), size.height(), part.top, part.height());
@@ -101,12 +101,15 @@ PLATFORM_PIXEL_LOOP QImage resampled(const QImage& source, QSize size, PixelRect
     // One more, since a pixel of three channels is read as four.
     std::vector<std::uint16_t> channels(length + 1);
 
-    QImage result(evenWidth, part.height(), isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const bool isGiven = !into.isNull();
+    QImage result = isGiven
+        ? std::move(into)
+        : QImage(evenWidth, part.height(), isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < part.height(); ++y) {
         mixRows(source, rows, y, offset, {channels.data(), length});
         mixer.mix(channels.data(), result.scanLine(y));
     }
-    return evenWidth == part.width() ? result : result.copy(0, 0, part.width(), part.height());
+    return isGiven || evenWidth == part.width() ? result : result.copy(0, 0, part.width(), part.height());
 }
 
 } // namespace platform::painting

@@ -115,7 +115,8 @@ QImage readWhole(QImageReader& reader, QSize size) {
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     }
-    return painting::resampled(image, size, {0, 0, size.width(), size.height()});
+    const auto scaledFormat = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return painting::resampled(image, size, {0, 0, size.width(), size.height()}, forScaling(size, scaledFormat));
 }
 
 bool isOnItsSide(const QImageReader& reader) {
@@ -178,7 +179,8 @@ QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
 }
 
 std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data) {
-    if (data.size() > largestDrawing || !isSelfContained(data)) return nullptr;
+    // A bitmap is never a drawing, and reading its bytes as XML would take a while.
+    if (bitmapFormat(data) || data.size() > largestDrawing || !isSelfContained(data)) return nullptr;
 
     auto renderer = std::make_unique<QSvgRenderer>();
     // An animated drawing would otherwise start a timer.

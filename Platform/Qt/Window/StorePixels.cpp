@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,25 @@ std::optional<StorePixels> storePixelsUnder(const QPainter& painter, QWidget& wi
     const std::ptrdiff_t rowStep = image.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     auto* const topLeft = reinterpret_cast<std::uint32_t*>(image.bits()) + corner.y() * rowStep + corner.x();
     return StorePixels{topLeft, rowStep};
+}
+
+PixelRect scrollStore(QWidget& widget, PixelMove move) {
+    const auto& [destination, distance] = move;
+    const double ratio = widget.devicePixelRatio();
+    const int scale = int(ratio);
+    const bool isWhole = scale >= 1 && scale == ratio && distance.x % scale == 0 && distance.y % scale == 0;
+    if (destination.isEmpty() || !isWhole || widget.testAttribute(Qt::WA_WState_InPaintEvent)) return {};
+
+    // In points: the whole ones among the pixels that move and those that they cover.
+    const auto up = [&](int pixels) { return int(std::ceil(double(pixels) / scale)); };
+    const auto down = [&](int pixels) { return int(std::floor(double(pixels) / scale)); };
+    const auto covered = destination.united(destination.movedBy({-distance.x, -distance.y}));
+    const PixelRect area{up(covered.left), up(covered.top), down(covered.right), down(covered.bottom)};
+    const PixelOffset by{distance.x / scale, distance.y / scale};
+    const auto moved = area.intersection(area.movedBy(by));
+    if (moved.isEmpty()) return {};
+    widget.scroll(by.x, by.y, QRect(area.left, area.top, area.width(), area.height()));
+    return {moved.left * scale, moved.top * scale, moved.right * scale, moved.bottom * scale};
 }
 
 } // namespace platform

@@ -22,4 +22,10 @@ struct StorePixels {
 /// an opaque window of 32 bits a pixel.
 std::optional<StorePixels> storePixelsUnder(const QPainter& painter, QWidget& widget, PixelRect size);
 
+/// Asks Qt to make `move` in the widget's backing store, as far as it can: by whole points, between whole points,
+/// outside a paint event. Returns the part of the destination that it asked for, which is empty where it asked for
+/// none. Qt may move the pixels on the display server rather than in the store's own, and asks for a paint wherever it
+/// could not move them.
+PixelRect scrollStore(QWidget& widget, PixelMove move);
+
 } // namespace platform

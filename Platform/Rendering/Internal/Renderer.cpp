@@ -52,16 +52,6 @@ Scroll bestScroll(const DisplayList& before, const DisplayList& after) {
     return best;
 }
 
-/// The four bands of `outer` around `inner`.
-std::array<PixelRect, 4> around(PixelRect inner, PixelRect outer) {
-    return {{
-        {outer.left, outer.top, outer.right, inner.top},
-        {outer.left, inner.bottom, outer.right, outer.bottom},
-        {outer.left, inner.top, inner.left, inner.bottom},
-        {inner.right, inner.top, outer.right, inner.bottom},
-    }};
-}
-
 /// The part of a mark that lies in an area.
 struct Trace {
     std::uint64_t hash;
@@ -123,18 +113,22 @@ std::vector<PixelRect> Renderer::plan(DisplayList list) {
     } else if (moved.isEmpty()) {
         compareStill(surface_.bounds());
     } else {
-        for (const auto& band : around(moved, scroll.viewport)) damage.add(band);
-        for (const auto& band : around(scroll.viewport, surface_.bounds())) compareStill(band);
+        for (const auto& band : bandsAround(moved, scroll.viewport)) damage.add(band);
+        for (const auto& band : bandsAround(scroll.viewport, surface_.bounds())) compareStill(band);
         compare(tracesIn(moved, marks_, scroll.distance), tracesIn(moved, marks), damage);
     }
 
-    planned_ = Plan{std::move(list), std::move(marks), moved, scroll.distance, damage.areas()};
+    planned_ = Plan{std::move(list), std::move(marks), {moved, scroll.distance}, damage.areas()};
     auto changed = planned_->damage;
     if (!moved.isEmpty()) changed.push_back(moved);
     return changed;
 }
 
-void Renderer::paint(const std::vector<PixelRect>& lost) {
+PixelMove Renderer::plannedMove() const {
+    return planned_ ? planned_->move : PixelMove{};
+}
+
+void Renderer::paint(const std::vector<PixelRect>& lost, PixelRect movedAlready) {
     if (!planned_) {
         if (shown_) {
             for (const auto& area : lost) surface_.paint(shown_->commands, area);
@@ -142,12 +136,18 @@ void Renderer::paint(const std::vector<PixelRect>& lost) {
         return;
     }
     auto plan = *std::exchange(planned_, std::nullopt);
-    if (lost.empty()) {
-        if (!plan.moved.isEmpty()) surface_.move(plan.moved, plan.distance);
-    } else {
-        if (!plan.moved.isEmpty()) plan.damage.push_back(plan.moved);
-        plan.damage.insert(plan.damage.end(), lost.begin(), lost.end());
+    const auto& [moved, distance] = plan.move;
+    movedAlready = movedAlready.intersection(moved);
+    if (!movedAlready.isEmpty()) {
+        for (const auto& band : bandsAround(movedAlready, moved)) {
+            if (!band.isEmpty()) plan.damage.push_back(band);
+        }
+    } else if (lost.empty()) {
+        if (!moved.isEmpty()) surface_.move(moved, distance);
+    } else if (!moved.isEmpty()) {
+        plan.damage.push_back(moved);
     }
+    plan.damage.insert(plan.damage.end(), lost.begin(), lost.end());
     for (const auto& area : plan.damage) surface_.paint(plan.list.commands, area);
 
     shown_ = std::move(plan.list);

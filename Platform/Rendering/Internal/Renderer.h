@@ -14,12 +14,15 @@ public:
     /// Returns the areas whose pixels may have changed.
     std::vector<PixelRect> render(DisplayList list);
 
-    /// Takes the next list, and returns the areas that painting it will change. A list planned before and not painted
-    /// is dropped: the plan is always against what the surface shows.
+    /// Takes the next list, and returns the areas that painting it will change, the moved ones last. A list planned
+    /// before and not painted is dropped: the plan is always against what the surface shows.
     std::vector<PixelRect> plan(DisplayList list);
+    /// The pixels that painting the list planned last moves.
+    PixelMove plannedMove() const;
     /// Brings the surface up to the list planned last. Where someone else has overwritten the pixels, in `lost`, it
-    /// paints them afresh, and paints rather than moves all that changes.
-    void paint(const std::vector<PixelRect>& lost = {});
+    /// paints them afresh, and paints rather than moves all that changes. Whoever keeps the pixels may have made the
+    /// planned move already over `movedAlready`: then the rest of its destination is painted, and `lost` as well.
+    void paint(const std::vector<PixelRect>& lost = {}, PixelRect movedAlready = {});
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
@@ -28,9 +31,7 @@ private:
     struct Plan {
         DisplayList list;
         std::vector<Mark> marks;
-        /// Pixels to move, where they land and how far.
-        PixelRect moved;
-        PixelOffset distance;
+        PixelMove move;
         std::vector<PixelRect> damage;
     };
 

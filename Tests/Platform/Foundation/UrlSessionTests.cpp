@@ -109,6 +109,34 @@ TEST_F(UrlSessionTest, DecodesAPictureAtEachSizeAtWhichItIsDrawn) {
     EXPECT_EQ(session.decodedPicture(small, {80, 60}), enlarged);
 }
 
+// Also at an odd width, and with an alpha channel, and in pages that other decodes have used and left.
+TEST_F(UrlSessionTest, DecodesThePixelsThatTheWholePictureDrawsAtTheSameSize) {
+    std::mt19937 random(3);
+    const auto drawn = [](const PictureRef& picture) {
+        Surface surface;
+        surface.resize(401, 301);
+        const Command commands[] = {{draw::Bitmap{picture}, {401, 301}, {}, surface.bounds()}};
+        surface.paint(commands, surface.bounds());
+        return std::vector(surface.pixels().begin(), surface.pixels().end());
+    };
+    std::vector<std::pair<PictureRef, std::string>> decodes;
+    for (int count = 0; count < 6; ++count) {
+        const bool isOpaque = count % 2 == 0;
+        QImage noise(1000, 800, QImage::Format_ARGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+            std::generate_n(row, noise.width(), [&] { return QRgb(random() | (isOpaque ? 0xFF000000 : 0)); });
+        }
+        const auto data = encoded(noise);
+        const auto picture = load(Url::fromFile(folder.write(std::to_string(count) + ".png", data)));
+        const auto decoded = decode(picture, {401, 301});
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(pixelSize(decoded), QSize(401, 301));
+        decodes.emplace_back(decoded, data);
+    }
+    for (const auto& [decoded, data] : decodes) EXPECT_TRUE(drawn(decoded) == drawn(Picture::decode(data)));
+}
+
 TEST_F(UrlSessionTest, GivesUpWhatWouldCostTooMuchToDecode) {
     std::string translucent;
     for (int path = 0; path < 15'000; ++path) {

@@ -34,6 +34,15 @@ struct KeptPixels {
         }
     }
 
+    /// As a display server moves them.
+    void move(PixelRect destination, PixelOffset distance) {
+        const auto copy = pixels;
+        for (int y = destination.top; y < destination.bottom; ++y) {
+            std::copy_n(copy.begin() + (y - distance.y) * rowStep() + destination.left - distance.x,
+                destination.width(), pixels.begin() + y * rowStep() + destination.left);
+        }
+    }
+
     bool operator==(const Surface& surface) const {
         for (int y = 0; y < height; ++y) {
             const auto row = surface.pixels().subspan(std::size_t(y * width), std::size_t(width));
@@ -46,7 +55,7 @@ struct KeptPixels {
 };
 
 // A window paints later than it plans, sometimes after a second plan, into pixels of its own that it may have lost in
-// part. Whatever befell them, they end as a host's painted afresh.
+// part, or moved itself over part of the planned move. Whatever befell them, they end as a host's painted afresh.
 TEST(PlannedPainting, EndsAsAFreshPaintingWhateverWasLostOrPlannedAgain) {
     std::mt19937 random(7);
     const auto below = [&](int limit) { return int(random() % unsigned(limit)); };
@@ -66,13 +75,20 @@ TEST(PlannedPainting, EndsAsAFreshPaintingWhateverWasLostOrPlannedAgain) {
             window.settle();
             window.planFrame();
         }
+        // Pixels are moved before any are lost, since nobody moves what is lost.
+        PixelRect moved;
+        if (const auto [destination, distance] = window.plannedMove(); !destination.isEmpty() && below(2)) {
+            moved = {destination.left + below(3), destination.top + below(5), destination.right - below(3),
+                destination.bottom - below(5)};
+            kept.move(moved, distance);
+        }
         std::vector<PixelRect> lost;
         if (!below(3)) {
             const int left = below(200), top = below(300);
             lost.push_back({left, top, left + 1 + below(40), top + 1 + below(40)});
             kept.overwrite(lost.back().intersection(bounds));
         }
-        window.paintPlanned(kept.topLeft(), kept.rowStep(), lost);
+        window.paintPlanned(kept.topLeft(), kept.rowStep(), lost, moved);
 
         OffscreenHost fresh(list(), options);
         for (const double distance : wheeled) {

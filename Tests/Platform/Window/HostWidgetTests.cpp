@@ -63,6 +63,21 @@ protected:
         ASSERT_TRUE(comesTrue([&] { return widget.isActiveWindow(); }));
     }
 
+    /// Until nothing has been painted for a while.
+    void settle() {
+        ASSERT_TRUE(comesTrue([&] {
+            widget.painted = {};
+            return !comesTrue([&] { return !widget.painted.isEmpty(); }, 300ms);
+        }));
+    }
+
+    void expectsFreshPainting(const std::string& after) {
+        const auto shown = widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_TRUE(shown == fresh) << "after " << after;
+    }
+
     static void xdotool(const QString& arguments) { ASSERT_EQ(QProcess::execute("xdotool", arguments.split(' ')), 0); }
 
     static void click(int x, int y, int button = 1) {
@@ -128,23 +143,35 @@ TEST_F(HostWidgetTest, TheWheelScrollsAndThenNothingIsDrawn) {
     }));
 }
 
-// A scroll paints into the window's own pixels, moving what they show; Qt's picture of the widget is painted afresh.
+// A scroll paints into the window's own pixels, or has Qt move them, maybe on the display server; Qt's picture of the
+// widget is painted afresh. Edges between whole points leave some pixels to be painted, and some moves to be made here.
 TEST_F(HostWidgetTest, ShowsWhatAFreshPaintingWouldAfterEachScroll) {
     constexpr int wheelUp = 4, wheelDown = 5;
-    open(ScrollView({.showsIndicators = false}, ForEach(std::size_t(40), [](std::size_t row) {
-        return HStack(Text("Row " + std::to_string(row)), Spacer(), (row % 3 ? Color::blue : Color::red))
-            | frame({.height = 27});
-    })));
-    for (const int button : {wheelDown, wheelDown, wheelUp, wheelDown, wheelDown, wheelDown, wheelUp}) {
-        click(100, 100, button);
-        ASSERT_TRUE(comesTrue([&] {
-            widget.painted = {};
-            return !comesTrue([&] { return !widget.painted.isEmpty(); }, 300ms);
+    const auto rows = [](double height) {
+        return ScrollView({.showsIndicators = false}, ForEach(std::size_t(40), [=](std::size_t row) {
+            return HStack(Text("Row " + std::to_string(row)), Spacer(), (row % 3 ? Color::blue : Color::red))
+                | frame({.height = height});
         }));
-        const auto shown = widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const auto fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), fresh.size());
-        EXPECT_TRUE(shown == fresh) << "after the wheel's button " << button;
+    };
+    for (const auto& [header, height] : {std::pair{0.0, 27.0}, {10.25, 27.25}}) {
+        SCOPED_TRACE(testing::Message() << "below " << header << " points, rows of " << height);
+        open(VStack({.spacing = 0}, Color::gray | frame({.height = header}), rows(height)));
+        for (const int button : {wheelDown, wheelDown, wheelUp, wheelDown, wheelDown, wheelDown, wheelUp}) {
+            click(100, 100, button);
+            settle();
+            expectsFreshPainting("the wheel's button " + std::to_string(button));
+        }
+        // A finger's moves by whole points, with no momentum after the last: a fresh painting would take over the
+        // pixels, so it is made only at the end.
+        auto* const window = widget.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, {100, 150});
+        for (int move = 1; move <= 6; ++move) {
+            QTest::mouseMove(window, {100, 150 - 10 * move});
+            settle();
+        }
+        expectsFreshPainting("a drag");
+        QTest::mouseRelease(window, Qt::LeftButton, {}, {100, 90});
+        settle();
     }
 }
 
