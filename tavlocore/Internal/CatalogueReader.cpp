@@ -410,10 +410,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const JsonDocument document(json);
+std::unique_ptr<Catalogue> readCatalogue(
+    std::string_view json, const platform::Url& location, std::unique_ptr<JsonDocument>& document) {
+    document = std::make_unique<JsonDocument>(json);
     auto catalogue = std::make_unique<Catalogue>();
-    Reader(*catalogue, location).read(JsonNode(document));
+    Reader(*catalogue, location).read(JsonNode(*document));
     return catalogue;
 }
 
