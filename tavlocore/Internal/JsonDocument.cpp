@@ -1,5 +1,6 @@
 #include "tavlocore/Internal/JsonDocument.h"
 
+#include "tavlocore/Internal/HeapAhead.h"
 #include "tavlocore/Internal/InParallel.h"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ public:
         , end_(to)
         , isPart_(isPart) {
         tape_.values.reserve(static_cast<std::size_t>(to - from) / 8 + 2);
+        preferLargePages(tape_.values.data(), tape_.values.capacity() * sizeof(JsonValue));
     }
 
     /// Reads the text as one value, unless it comes to `pause` as the start of an element of a list, where it stops
