@@ -311,7 +311,7 @@ private:
         }
         // What a recipe comes to, roughly, shared among the cores.
         constexpr std::size_t rowBytes = 1024;
-        const auto share = count * rowBytes / std::max(1U, std::thread::hardware_concurrency());
+        const auto share = count * rowBytes / workers();
         inParallel(
             count, run,
             [&](std::size_t index) { catching(readFaults[index], [&] { read(nodes[index], rows[index]); }); },

@@ -11,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <ranges>
-#include <thread>
 
 namespace tavlo {
 
@@ -390,7 +389,7 @@ namespace {
 /// then checks. None for a small text.
 std::vector<const char*> partStarts(std::string_view text) {
     constexpr std::size_t smallestPart = 1 << 20;
-    const std::size_t parts = std::min<std::size_t>(std::thread::hardware_concurrency(), text.size() / smallestPart);
+    const std::size_t parts = std::min(workers(), text.size() / smallestPart);
     std::vector<const char*> starts;
     for (std::size_t part = 1; part < parts; ++part) {
         const auto from =
