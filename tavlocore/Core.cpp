@@ -17,15 +17,23 @@ namespace tavlo {
 
 namespace {
 
+/// What a reading leaves, which takes a while to free when the catalogue is large.
+struct Leftovers {
+    std::optional<platform::FileBytes> bytes;
+    std::unique_ptr<JsonDocument> document;
+};
+
 /// A catalogue, or why there is none.
 struct Reading {
     std::unique_ptr<Catalogue> catalogue;
     LoadResult result;
+    Leftovers leftovers;
 };
 
-/// Hands back to the system what reading has left free. The parser frees its tree in many small pieces, which the
-/// allocator would otherwise keep: a third of what a large catalogue holds.
-void returnFreeMemory() {
+/// Frees what a reading left, then hands back to the system what the allocator keeps of it: the parser frees its
+/// tapes and texts in many pieces, a third of what a large catalogue holds.
+void release(Leftovers leftovers) {
+    leftovers = {};
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -35,18 +43,20 @@ Reading readText(std::string_view json, const std::filesystem::path& file) {
     Reading reading;
     try {
         std::error_code ignored;
-        reading.catalogue = readCatalogue(json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)));
+        reading.catalogue = readCatalogue(
+            json, platform::Url::fromFile(std::filesystem::absolute(file, ignored)), reading.leftovers.document);
     } catch (const JsonError& error) {
         reading.result = {file.string() + ": " + error.what()};
     }
-    returnFreeMemory();
     return reading;
 }
 
 Reading readFile(const std::filesystem::path& file) {
-    const auto bytes = platform::FileBytes::read(file);
-    if (!bytes) return {nullptr, {file.string() + ": cannot be read"}};
-    return readText(bytes->text(), file);
+    auto bytes = platform::FileBytes::read(file);
+    if (!bytes) return {nullptr, {file.string() + ": cannot be read"}, {}};
+    auto reading = readText(bytes->text(), file);
+    reading.leftovers.bytes = std::move(bytes);
+    return reading;
 }
 
 LoadResult start(Reading reading) {
@@ -54,14 +64,20 @@ LoadResult start(Reading reading) {
     return reading.result;
 }
 
+/// Frees what the reading left before the catalogue is taken on.
+LoadResult startNow(Reading reading) {
+    release(std::move(reading.leftovers));
+    return start(std::move(reading));
+}
+
 } // namespace
 
 LoadResult loadCatalogue(const std::filesystem::path& file) {
-    return start(readFile(file));
+    return startNow(readFile(file));
 }
 
 LoadResult loadCatalogueText(std::string_view json, const std::filesystem::path& file) {
-    return start(readText(json, file));
+    return startNow(readText(json, file));
 }
 
 void loadCatalogueInBackground(const std::filesystem::path& file, std::function<void(LoadResult)> done) {
@@ -69,12 +85,15 @@ void loadCatalogueInBackground(const std::filesystem::path& file, std::function<
     std::thread([file, ticket, done = std::move(done)] {
         // Shared, as the main queue's work is copied.
         auto reading = std::make_shared<Reading>(readFile(file));
+        auto leftovers = std::move(reading->leftovers);
         platform::MainQueue::shared().async([file, reading, ticket, done] {
             const auto result = session().receiveCatalogue(ticket)
                 ? start(std::move(*reading))
                 : LoadResult{file.string() + ": gave way to a later load"};
             if (done) done(result);
         });
+        // While the main thread takes the catalogue on.
+        release(std::move(leftovers));
     }).detach();
 }
 

@@ -100,7 +100,8 @@ TEST_F(AmountTest, RecipesAreReadAsTheyAreWritten) {
 
 TEST_F(AmountTest, WhatIsNoAmountIsRefused) {
     const std::string problem = R"( is not an amount such as "400 g" or "6")";
-    for (const auto* amount : {"1/0", "1/2/3", "3-2", "0", "0.0001", "½½", "1.5/2", "-1", "2 handfuls", "1 e3"}) {
+    for (const auto* amount : {"1/0", "1/2/3", "3-2", "0", "0.0001", "½½", "1.5/2", "-1", "2 handfuls", "1 e3",
+             "1000001 g", "12345678901234567 g"}) {
         EXPECT_EQ(loadCatalogueText(catalogueOf({{std::string(amount) + " flour"}})).error,
             "catalogue.json: recipes[0].ingredients[0]: " + inQuotes(amount) + problem);
     }

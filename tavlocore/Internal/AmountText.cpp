@@ -146,18 +146,33 @@ private:
         return std::nullopt;
     }
 
-    std::optional<double> decimal() {
-        const auto digits = rest_.find_first_not_of("0123456789.");
-        return number(digits == std::string_view::npos ? rest_.size() : digits);
-    }
+    std::optional<double> decimal() { return number(true); }
 
-    std::optional<double> integer() {
-        const auto digits = rest_.find_first_not_of("0123456789");
-        return number(digits == std::string_view::npos ? rest_.size() : digits);
-    }
+    std::optional<double> integer() { return number(false); }
 
-    std::optional<double> number(std::size_t length) {
-        const auto value = length > 0 && rest_.front() != '.' ? parseNumber(rest_.substr(0, length)) : std::nullopt;
+    /// The digits at the front, and the points among them if `withPoints`.
+    std::optional<double> number(bool withPoints) {
+        constexpr std::size_t exactDigits = 15;
+        std::size_t length = 0;
+        bool hasPoint = false;
+        for (; length < rest_.size(); ++length) {
+            const char c = rest_[length];
+            if (withPoints && c == '.') {
+                hasPoint = true;
+            } else if (c < '0' || c > '9') {
+                break;
+            }
+        }
+        if (length == 0 || rest_.front() == '.') return std::nullopt;
+        std::optional<double> value;
+        if (!hasPoint && length <= exactDigits) {
+            // Whole numbers, the usual amounts, are exact as they are summed.
+            double whole = 0;
+            for (const char c : rest_.substr(0, length)) whole = whole * 10 + (c - '0');
+            value = whole;
+        } else {
+            value = parseNumber(rest_.substr(0, length));
+        }
         if (value) rest_.remove_prefix(length);
         return value;
     }

@@ -311,7 +311,7 @@ private:
         }
         // What a recipe comes to, roughly, shared among the cores.
         constexpr std::size_t rowBytes = 1024;
-        const auto share = count * rowBytes / std::max(1U, std::thread::hardware_concurrency());
+        const auto share = count * rowBytes / workers();
         inParallel(
             count, run,
             [&](std::size_t index) { catching(readFaults[index], [&] { read(nodes[index], rows[index]); }); },
@@ -349,16 +349,20 @@ private:
         recipe.tags = readReferences(node["equipment"], catalogue_.tags, "equipment", "equipment/");
         recipe.tags.reserve(recipe.tags.size() + recipe.diets.size() + ingredients.count());
         recipe.tags.insert(recipe.tags.end(), recipe.diets.begin(), recipe.diets.end());
-        recipe.searchText = platform::folded(recipe.title);
-        recipe.titleSearchSize = recipe.searchText.size();
-
         std::unordered_map<const Ingredient*, std::size_t> lines;
         recipe.lines.reserve(ingredients.count());
         ingredients.forEach([&](const auto& each) { readLine(each, recipe, lines); });
         // What growing left over, where an ingredient is listed twice.
         recipe.lines.shrink_to_fit();
         recipe.tags.shrink_to_fit();
-        recipe.searchText.shrink_to_fit();
+        // The title, then the names of the ingredients, at its size at once.
+        const auto title = platform::folded(recipe.title);
+        std::size_t searchSize = title.size();
+        for (const auto& line : recipe.lines) searchSize += 1 + line.ingredient->tag->searchText.size();
+        recipe.searchText.reserve(searchSize);
+        recipe.searchText = title;
+        recipe.titleSearchSize = title.size();
+        for (const auto& line : recipe.lines) recipe.searchText.append(1, ' ').append(line.ingredient->tag->searchText);
         recipe.price = recipe.priceOfLines(recipe.guests);
     }
 
@@ -380,7 +384,6 @@ private:
         if (isNew) {
             if (!lines.empty()) lines.emplace(ingredient, recipe.lines.size() - 1);
             recipe.tags.push_back(ingredient->tag);
-            recipe.searchText.append(1, ' ').append(ingredient->tag->searchText);
         } else if (!isUnmeasured) {
             const auto sum = line.isUnmeasured ? amount : line.amount.plus(amount);
             if (!sum) {
@@ -410,10 +413,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<Catalogue> readCatalogue(std::string_view json, const platform::Url& location) {
-    const JsonDocument document(json);
+std::unique_ptr<Catalogue> readCatalogue(
+    std::string_view json, const platform::Url& location, std::unique_ptr<JsonDocument>& document) {
+    document = std::make_unique<JsonDocument>(json);
     auto catalogue = std::make_unique<Catalogue>();
-    Reader(*catalogue, location).read(JsonNode(document));
+    Reader(*catalogue, location).read(JsonNode(*document));
     return catalogue;
 }
 

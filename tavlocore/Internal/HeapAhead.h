@@ -8,4 +8,8 @@ namespace tavlo {
 /// page at a time, each step is a system call that every other thread waits for.
 void growHeapAhead(std::size_t bytes);
 
+/// Asks that a large block that is about to be filled be backed by large pages, each of which the system then provides
+/// at once for many small ones.
+void preferLargePages(const void* block, std::size_t bytes);
+
 } // namespace tavlo

@@ -9,8 +9,15 @@
 
 namespace tavlo {
 
-/// Calls `work` once with each index below `count`, on as many of the machine's cores as there are runs of `run`
-/// indices, and returns when all calls have. Each thread calls `prepare` before its first run. Neither may throw.
+/// How many threads share work out: most of the machine's cores, leaving some to the main thread and the display,
+/// which a catalogue read while the window opens would otherwise slow.
+inline std::size_t workers() {
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return cores - cores / 4;
+}
+
+/// Calls `work` once with each index below `count`, on as many of the `workers` as there are runs of `run` indices,
+/// and returns when all calls have. Each thread calls `prepare` before its first run. Neither may throw.
 template <class Work, class Prepare = void (*)()>
 void inParallel(std::size_t count, std::size_t run, const Work& work, const Prepare& prepare = [] {}) {
     const std::size_t runs = (count + run - 1) / run;
@@ -22,9 +29,8 @@ void inParallel(std::size_t count, std::size_t run, const Work& work, const Prep
         }
     };
     std::vector<std::jthread> helpers;
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     try {
-        while (helpers.size() + 1 < std::min(runs, cores)) helpers.emplace_back(takeRuns);
+        while (helpers.size() + 1 < std::min(runs, workers())) helpers.emplace_back(takeRuns);
     } catch (const std::system_error&) {
         // Fewer threads do the same work.
     }

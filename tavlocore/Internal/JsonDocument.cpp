@@ -1,5 +1,6 @@
 #include "tavlocore/Internal/JsonDocument.h"
 
+#include "tavlocore/Internal/HeapAhead.h"
 #include "tavlocore/Internal/InParallel.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <ranges>
-#include <thread>
 
 namespace tavlo {
 
@@ -85,6 +85,7 @@ public:
         , end_(to)
         , isPart_(isPart) {
         tape_.values.reserve(static_cast<std::size_t>(to - from) / 8 + 2);
+        preferLargePages(tape_.values.data(), tape_.values.capacity() * sizeof(JsonValue));
     }
 
     /// Reads the text as one value, unless it comes to `pause` as the start of an element of a list, where it stops
@@ -388,7 +389,7 @@ namespace {
 /// then checks. None for a small text.
 std::vector<const char*> partStarts(std::string_view text) {
     constexpr std::size_t smallestPart = 1 << 20;
-    const std::size_t parts = std::min<std::size_t>(std::thread::hardware_concurrency(), text.size() / smallestPart);
+    const std::size_t parts = std::min(workers(), text.size() / smallestPart);
     std::vector<const char*> starts;
     for (std::size_t part = 1; part < parts; ++part) {
         const auto from =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tavlocore/Internal/HeapAhead.h"
+
 #include <bit>
 #include <deque>
 #include <memory>
@@ -59,7 +61,9 @@ private:
     struct Block {
         explicit Block(std::size_t count)
             : count(count)
-            , rows(std::allocator<Row>().allocate(count)) {}
+            , rows(std::allocator<Row>().allocate(count)) {
+            preferLargePages(rows, count * sizeof(Row));
+        }
         Block(Block&& other) noexcept
             : count(std::exchange(other.count, 0))
             , rows(std::exchange(other.rows, nullptr)) {}
