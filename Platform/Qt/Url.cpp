@@ -42,19 +42,20 @@ bool isPlainPath(std::string_view path) {
     return isPlainSegment(path);
 }
 
-/// Lower-case names of letters, digits and inner hyphens, the last with a letter: not a number, and not encoded.
+/// Lower-case names of letters, digits and inner hyphens, the last beginning with a letter: not a number in any base
+/// (as "0x7f" is), and not encoded.
 bool isPlainHost(std::string_view host) {
     constexpr std::size_t longestLabel = 63;
-    bool hasLetter = false;
+    bool beginsWithLetter = false;
     for (auto label : std::views::split(host, '.')) {
         const std::string_view name(label.begin(), label.end());
         if (name.empty() || name.size() > longestLabel || name.starts_with("xn--") || name.front() == '-'
             || name.back() == '-'
             || !std::ranges::all_of(name, [](char c) { return isLowerAlphanumeric(c) || c == '-'; }))
             return false;
-        hasLetter = std::ranges::any_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
+        beginsWithLetter = name.front() >= 'a' && name.front() <= 'z';
     }
-    return hasLetter;
+    return beginsWithLetter;
 }
 
 /// An address that parsing and resolving give back as it is: "file:///…" or "http[s]://host/…", with a plain path,
