@@ -108,8 +108,12 @@ struct HostWidget::Implementation {
         std::vector<PixelRect> lost, PixelRect moved) {
         const auto bounds = host.surface().bounds();
         const auto covers = [](const QRegion& region, PixelRect area) { return region.contains(toQRect(area)); };
-        // A store that cannot move its pixels has Qt paint them instead, which costs more than moving them here.
-        if (!moved.isEmpty() && covers(pixelRegion(lost), moved)) storeScrolls = false;
+        // A store that cannot move its pixels has Qt paint them instead, which costs more than moving them here. One
+        // such answer may be an expose that came at the same time, so it takes a few in a row.
+        if (!moved.isEmpty()) {
+            unmovedScrolls = covers(pixelRegion(lost), moved) ? unmovedScrolls + 1 : 0;
+            storeScrolls = unmovedScrolls < unmovedScrollsToStop;
+        }
         if (std::ranges::find(lost, bounds) != lost.end()) {
             olderInStore = {};
         } else {
@@ -158,6 +162,8 @@ struct HostWidget::Implementation {
     /// What Qt has been asked to move for the plan that waits to be painted.
     PixelRect movedInStore;
     bool storeScrolls = true;
+    static constexpr int unmovedScrollsToStop = 3;
+    int unmovedScrolls = 0;
     /// Where the store's own pixels may be older than those shown, since the display server moved those.
     PixelRect olderInStore;
     QImage ownImage;
