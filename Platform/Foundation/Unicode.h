@@ -18,6 +18,11 @@ PLATFORM_API std::size_t previousCharacter(std::string_view text, std::size_t of
 /// Each word in title case.
 PLATFORM_API std::string capitalized(std::string_view text);
 
+/// Only A to Z are lowered.
+constexpr char asciiLower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
 /// Without case and accents, for comparing what people type.
 PLATFORM_API std::string folded(std::string_view text);
 

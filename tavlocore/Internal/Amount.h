@@ -43,11 +43,6 @@ struct Amount {
 /// Absent unless the whole text is a finite number.
 std::optional<double> parseNumber(std::string_view text);
 
-/// Only A to Z are lowered.
-constexpr char asciiLower(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
 /// With a point, and without trailing zeros.
 std::string decimalText(double value, int maximumDecimals);
 

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Unicode.h"
 #include "tavlocore/Internal/Amount.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ std::string plainUnit(std::string_view written) {
     for (const char letter : written) {
         const bool isGap = letter == ' ' || letter == '.';
         if (isGap && !plain.empty() && plain.back() != ' ') plain += ' ';
-        if (!isGap) plain += asciiLower(letter);
+        if (!isGap) plain += platform::asciiLower(letter);
     }
     if (plain.ends_with(' ')) plain.pop_back();
     return plain;

@@ -1,6 +1,6 @@
 #include "tavlocore/Internal/CheckoutAddress.h"
 
-#include "tavlocore/Internal/Amount.h"
+#include "Platform/Foundation/Unicode.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +20,7 @@ std::string schemeOf(std::string_view address) {
         && name.find_first_not_of(schemeCharacters) == name.npos;
     if (!isScheme) return {};
     std::string scheme(name);
-    std::ranges::transform(scheme, scheme.begin(), asciiLower);
+    std::ranges::transform(scheme, scheme.begin(), platform::asciiLower);
     return scheme;
 }
 

@@ -55,7 +55,7 @@ std::string folded(std::string_view text) {
     // ASCII has nothing to decompose, and folds to lower case.
     if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         std::string lower(text);
-        for (auto& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        std::ranges::transform(lower, lower.begin(), asciiLower);
         return lower;
     }
     UErrorCode status = U_ZERO_ERROR;
