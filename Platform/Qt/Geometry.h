@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Graphics/Geometry.h"
+#include "Platform/Rendering/PixelRect.h"
 
 #include <QRectF>
 
@@ -12,6 +13,14 @@ inline Point toPoint(QPointF point) {
 
 inline QRectF toQRect(const Rect& rect) {
     return {rect.minX(), rect.minY(), rect.size.width, rect.size.height};
+}
+
+inline QRect toQRect(PixelRect area) {
+    return {area.left, area.top, area.width(), area.height()};
+}
+
+inline PixelRect fromQRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/Qt/HostWidget.h"
 
 #include "Platform/Hosting/Host.h"
+#include "Platform/Qt/Geometry.h"
 #include "Platform/Qt/Window/FramePacer.h"
 #include "Platform/Qt/Window/KeyEvents.h"
 #include "Platform/Qt/Window/NativeWindow.h"
@@ -68,7 +69,7 @@ struct HostWidget::Implementation {
             widget.update();
             return;
         }
-        if (storeScrolls && kept == Keeper::backingStore && requested.isEmpty()) {
+        if (unmovedScrolls < unmovedScrollsToStop && kept == Keeper::backingStore && requested.isEmpty()) {
             movedInStore = platform::scrollStore(widget, host.plannedMove());
         }
     }
@@ -110,10 +111,7 @@ struct HostWidget::Implementation {
         const auto covers = [](const QRegion& region, PixelRect area) { return region.contains(toQRect(area)); };
         // A store that cannot move its pixels has Qt paint them instead, which costs more than moving them here. One
         // such answer may be an expose that came at the same time, so it takes a few in a row.
-        if (!moved.isEmpty()) {
-            unmovedScrolls = covers(pixelRegion(lost), moved) ? unmovedScrolls + 1 : 0;
-            storeScrolls = unmovedScrolls < unmovedScrollsToStop;
-        }
+        if (!moved.isEmpty()) unmovedScrolls = covers(pixelRegion(lost), moved) ? unmovedScrolls + 1 : 0;
         if (std::ranges::find(lost, bounds) != lost.end()) {
             olderInStore = {};
         } else {
@@ -129,11 +127,6 @@ struct HostWidget::Implementation {
             for (const QRect& rect : unpainted) lost.push_back(fromQRect(rect));
         }
         host.paintPlanned(store.topLeft, store.rowStep, lost, moved);
-    }
-
-    static QRect toQRect(PixelRect area) { return {area.left, area.top, area.width(), area.height()}; }
-    static PixelRect fromQRect(const QRect& rect) {
-        return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     }
 
     static QRegion pixelRegion(const std::vector<PixelRect>& areas) {
@@ -161,7 +154,7 @@ struct HostWidget::Implementation {
     std::vector<PixelRect> planned;
     /// What Qt has been asked to move for the plan that waits to be painted.
     PixelRect movedInStore;
-    bool storeScrolls = true;
+    /// Moves in a row that Qt painted instead; from a few on, it is asked for none.
     static constexpr int unmovedScrollsToStop = 3;
     int unmovedScrolls = 0;
     /// Where the store's own pixels may be older than those shown, since the display server moved those.

@@ -1,5 +1,7 @@
 #include "Platform/Qt/Window/StorePixels.h"
 
+#include "Platform/Qt/Geometry.h"
+
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
@@ -57,7 +59,7 @@ PixelRect scrollStore(QWidget& widget, PixelMove move) {
     const PixelOffset by{distance.x / scale, distance.y / scale};
     const auto moved = area.intersection(area.movedBy(by));
     if (moved.isEmpty()) return {};
-    widget.scroll(by.x, by.y, QRect(area.left, area.top, area.width(), area.height()));
+    widget.scroll(by.x, by.y, toQRect(area));
     return {moved.left * scale, moved.top * scale, moved.right * scale, moved.bottom * scale};
 }
 
