@@ -42,14 +42,11 @@ const StartScreen* findStartScreen(std::string_view name) {
 }
 
 std::shared_ptr<Navigation> launch(const StartScreen& screen) {
-    const auto tab = [](std::string title, TavloIcons icon, PageBuilder firstPage) {
-        return TabItem{std::move(title), tavloIcon(icon).asTemplate().resizable(), std::move(firstPage)};
-    };
-    const auto navigation = std::make_shared<Navigation>(std::vector{
-        tab("Recipes", TavloIcons::chefHat, catalogPage),
-        tab("Liked", TavloIcons::heart, favoritesPage),
-        tab("Basket", TavloIcons::basket, basketPage),
-        tab("Store", TavloIcons::shop, storePage),
+    const auto navigation = std::make_shared<Navigation>(std::vector<TabItem>{
+        {"Recipes", tavloIcon(TavloIcons::chefHat), catalogPage},
+        {"Liked", tavloIcon(TavloIcons::heart), favoritesPage},
+        {"Basket", tavloIcon(TavloIcons::basket), basketPage},
+        {"Store", tavloIcon(TavloIcons::shop), storePage},
     });
     screen.open(*navigation);
     return navigation;

@@ -1,8 +1,6 @@
 #include "Platform/Qt/HostWidget.h"
 #include "TavloUIiOSSDK/Tavlo.h"
 
-#include <QApplication>
-
 using namespace tavlo;
 using namespace tavlo::ui;
 
@@ -71,13 +69,9 @@ Page basketPage(const Navigator& navigator) {
 }
 
 int main(int argc, char** argv) {
-    prepareApplication();
-    const QApplication application(argc, argv);
+    const HostApplication application(argc, argv);
     if (!loadCatalogue(argc > 1 ? argv[1] : "catalogue.json")) return 1;
-    const auto icon = [](TavloIcons name) { return tavloIcon(name).asTemplate().resizable(); };
-    const auto navigation = std::make_shared<Navigation>(std::vector<TabItem>{
-        {"Recipes", icon(TavloIcons::chefHat), catalogPage}, {"Basket", icon(TavloIcons::basket), basketPage}});
-    HostWidget window(NavigationView{navigation, tavloColor(TavloColor::primary)});
-    window.show();
-    return QApplication::exec();
+    const std::vector<TabItem> tabs{{"Recipes", tavloIcon(TavloIcons::chefHat), catalogPage},
+        {"Basket", tavloIcon(TavloIcons::basket), basketPage}};
+    return application.run(NavigationView{std::make_shared<Navigation>(tabs), tavloColor(TavloColor::primary)});
 }

@@ -1,8 +1,6 @@
 #include "Platform/Qt/HostWidget.h"
 #include "TavloUIiOSSDK/Tavlo.h"
 
-#include <QApplication>
-
 #include <iostream>
 
 using namespace tavlo;
@@ -34,8 +32,7 @@ View catalog() {
 }
 
 int main(int argc, char** argv) {
-    prepareApplication();
-    const QApplication application(argc, argv);
+    const HostApplication application(argc, argv);
     if (const auto loaded = loadCatalogue(argc > 1 ? argv[1] : "catalogue.json"); !loaded) {
         std::cerr << loaded.error << '\n';
         return 1;
@@ -44,7 +41,5 @@ int main(int argc, char** argv) {
     // Colours are re-branded in smallest-host.resources/colors.txt, and font styles here.
     LirpFontStyleProvider::sharedInstance().titleBigStyle.font = {26, FontWeight::bold, "DejaVu Serif"};
 
-    HostWidget window(catalog());
-    window.show();
-    return QApplication::exec();
+    return application.run(catalog());
 }

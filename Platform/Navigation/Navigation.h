@@ -2,6 +2,7 @@
 
 #include "Platform/Navigation/Navigator.h"
 #include "Platform/Observation/ObservableObject.h"
+#include "Platform/Views/Image.h"
 
 #include <optional>
 #include <vector>
@@ -11,8 +12,8 @@ namespace platform {
 /// A tab of a `Navigation`: its item in the tab bar, and its first page.
 struct TabItem {
     std::string title = {};
-    /// A template image, which takes the tab bar's colours.
-    View icon = {};
+    /// Drawn as a template, in the tab bar's colours, at the bar's size.
+    Image icon = {};
     PageBuilder firstPage = {};
 };
 

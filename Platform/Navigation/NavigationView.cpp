@@ -36,8 +36,9 @@ View tabBar(const std::shared_ptr<Navigation>& navigation, Color tint) {
     const auto& tabs = navigation->tabs();
     const auto buttons = ForEach(tabs.size(), [navigation, tint, selected = navigation->tab()](std::size_t tab) {
         const auto& item = navigation->tabs()[tab];
-        const auto label = VStack({.spacing = 3}, item.icon | frame({.width = 24, .height = 24}),
-            Text(item.title) | font(Font::system(11, FontWeight::medium)) | lineLimit(1));
+        const auto label =
+            VStack({.spacing = 3}, item.icon.asTemplate().resizable() | frame({.width = 24, .height = 24}),
+                Text(item.title) | font(Font::system(11, FontWeight::medium)) | lineLimit(1));
         return Button([navigation, tab] { navigation->select(tab); }, label)
             | foregroundColor(tab == selected ? tint : Color::gray) | frame({.height = 52, .maxWidth = infinity});
     });

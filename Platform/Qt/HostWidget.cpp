@@ -10,6 +10,7 @@
 #include "Platform/Qt/Window/StorePixels.h"
 #include "Platform/Rendering/Surface.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -230,6 +231,19 @@ void HostWidget::paintEvent(QPaintEvent* event) {
     if (implementation_->fitHost()) implementation_->drawFrame();
     QPainter painter(this);
     implementation_->paint(painter, event->region());
+}
+
+HostApplication::HostApplication(int& argc, char** argv) {
+    prepareApplication();
+    application_ = std::make_unique<QApplication>(argc, argv);
+}
+
+HostApplication::~HostApplication() = default;
+
+int HostApplication::run(View content) const {
+    HostWidget window(std::move(content));
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QApplication;
+
 namespace platform {
 
 /// To be called before the application object is made. Without it web views stay blank.
@@ -33,6 +35,20 @@ protected:
 private:
     struct Implementation;
     std::unique_ptr<Implementation> implementation_;
+};
+
+/// A program's Qt application, made ready for the kit, for a program whose one window shows the kit's views.
+/// Make it first thing in `main`, before the catalogue is loaded.
+class PLATFORM_API HostApplication {
+public:
+    HostApplication(int& argc, char** argv);
+    ~HostApplication();
+
+    /// Shows `content` in a window, and runs until the window is closed. Returns the program's exit code.
+    int run(View content) const;
+
+private:
+    std::unique_ptr<QApplication> application_;
 };
 
 } // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 /// A picture as a view: at its own size and in its own colours, unless told otherwise. Without a picture it is empty.
 class PLATFORM_API Image {
 public:
-    explicit Image(PictureRef picture = nullptr)
+    Image() = default;
+    explicit Image(PictureRef picture)
         : picture_(std::move(picture)) {}
 
     /// A symbol of the platform, drawn as a template.
