@@ -49,6 +49,7 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     const qsizetype size = data.size();
     if (!data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())))) return {};
     Parts parts;
+    parts.compressed.reserve(std::size_t(size));
     enum { before, within, after } pixels = before;
     for (qsizetype at = qsizetype(signature.size());;) {
         if (size - at < 12) return {};
@@ -84,16 +85,18 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     }
 }
 
-std::optional<std::vector<uchar>> inflated(const std::vector<uchar>& compressed, std::size_t size) {
+/// The pixels, each row behind its filter, and a byte more, which the last pixel of three is read with.
+std::unique_ptr<uchar[]> inflated(const std::vector<uchar>& compressed, std::size_t size) {
     struct Release {
         void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
     };
     thread_local const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
     if (!decompressor) return {};
-    // A byte more, which the last pixel of three bytes is read with.
-    std::vector<uchar> pixels(size + 1);
+    // Not cleared, since all of it is written.
+    std::unique_ptr<uchar[]> pixels(new uchar[size + 1]);
+    pixels[size] = 0;
     const auto result = libdeflate_zlib_decompress(
-        decompressor.get(), compressed.data(), compressed.size(), pixels.data(), size, nullptr);
+        decompressor.get(), compressed.data(), compressed.size(), pixels.get(), size, nullptr);
     if (result != LIBDEFLATE_SUCCESS) return {};
     return pixels;
 }
@@ -133,48 +136,59 @@ __m128i paeth(__m128i left, __m128i up, __m128i upperLeft) {
     return choose(_mm_cmpeq_epi16(nearest, towardsLeft), left, upOrCorner);
 }
 
-/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time.
-template <int channelCount>
-void unfilterPixels(int filter, const uchar* row, const uchar* above, std::size_t length, uchar* into) {
+/// Red and blue swapped.
+__m128i inKeptOrder(__m128i lanes) {
+    return _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+/// As `qPremultiply` does it, with alpha in the fourth lane.
+__m128i premultiplied(__m128i lanes) {
+    const __m128i alpha = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i products = _mm_mullo_epi16(lanes, alpha);
+    products = _mm_add_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), _mm_set1_epi16(0x80));
+    return choose(_mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0), lanes, _mm_srli_epi16(products, 8));
+}
+
+/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time, into `undone` in blue, green, red
+/// and alpha order. A pixel of four goes premultiplied into `into` as well.
+template <int channelCount, int filter>
+void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, uchar* undone, uchar* into) {
     __m128i left = _mm_setzero_si128(), upperLeft = _mm_setzero_si128();
     for (std::size_t at = 0; at < length; at += channelCount) {
         const __m128i up = loadPixel(above + at);
-        __m128i predicted = left;
-        if (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        if (filter == 4) predicted = paeth(left, up, upperLeft);
-        left = _mm_and_si128(_mm_add_epi16(loadPixel(row + at), predicted), _mm_set1_epi16(0xFF));
-        storePixel(left, into + at);
+        __m128i predicted = _mm_setzero_si128();
+        if constexpr (filter == 1) predicted = left;
+        if constexpr (filter == 2) predicted = up;
+        if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+        if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
+        left = _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(row + at)), predicted), _mm_set1_epi16(0xFF));
+        storePixel(left, undone + at);
+        if constexpr (channelCount == 4) storePixel(premultiplied(left), into + at);
         upperLeft = up;
     }
 }
 
-/// Undoes the filter of one row of pixels of `channelCount` bytes into `into`, given the row above it as it is
-/// undone (zeros for the first). All three have room for a byte more. False for a filter that does not exist.
-bool unfilter(int filter, const uchar* row, const uchar* above, std::size_t length, int channelCount, uchar* into) {
-    if (filter == 0) {
-        std::memcpy(into, row, length);
-        return true;
+template <int channelCount>
+bool unfilterPixels(int filter, const uchar* row, const uchar* above, std::size_t length, uchar* undone, uchar* into) {
+    switch (filter) {
+    case 0: unfilterPixels<channelCount, 0>(row, above, length, undone, into); return true;
+    case 1: unfilterPixels<channelCount, 1>(row, above, length, undone, into); return true;
+    case 2: unfilterPixels<channelCount, 2>(row, above, length, undone, into); return true;
+    case 3: unfilterPixels<channelCount, 3>(row, above, length, undone, into); return true;
+    case 4: unfilterPixels<channelCount, 4>(row, above, length, undone, into); return true;
+    default: return false;
     }
-    if (filter == 2) {
-        for (std::size_t at = 0; at < length; ++at) into[at] = uchar(row[at] + above[at]);
-        return true;
-    }
+}
+
+/// Undoes the filter of a row of grey, with or without alpha, a byte at a time.
+bool unfilterBytes(int filter, const uchar* row, const uchar* above, std::size_t length, int step, uchar* undone) {
     if (filter > 4) return false;
-    if (channelCount == 3) {
-        unfilterPixels<3>(filter, row, above, length, into);
-        return true;
-    }
-    if (channelCount == 4) {
-        unfilterPixels<4>(filter, row, above, length, into);
-        return true;
-    }
-    const auto step = std::size_t(channelCount);
     for (std::size_t at = 0; at < length; ++at) {
-        const int left = at >= step ? into[at - step] : 0;
-        const int upperLeft = at >= step ? above[at - step] : 0;
+        const bool isFirst = at < std::size_t(step);
+        const int left = isFirst ? 0 : undone[at - step];
+        const int upperLeft = isFirst ? 0 : above[at - step];
         const int up = above[at];
-        int predicted = left;
-        if (filter == 3) predicted = (left + up) / 2;
+        int predicted = filter == 1 ? left : filter == 2 ? up : filter == 3 ? (left + up) / 2 : 0;
         if (filter == 4) {
             const int towardsLeft = std::abs(up - upperLeft), towardsUp = std::abs(left - upperLeft);
             const int towardsUpperLeft = std::abs(up + left - 2 * upperLeft);
@@ -182,55 +196,79 @@ bool unfilter(int filter, const uchar* row, const uchar* above, std::size_t leng
                 : towardsUp <= towardsUpperLeft                                     ? up
                                                                                     : upperLeft;
         }
-        into[at] = uchar(row[at] + predicted);
+        undone[at] = uchar(row[at] + predicted);
     }
     return true;
 }
 
-/// A row as Qt's reader gives it, converted as the kit keeps it: three bytes of blue, green and red for an opaque
-/// picture, or four of premultiplied blue, green, red and alpha.
-void convert(const uchar* row, int width, int colourType, uchar* into) {
-    switch (colourType) {
-    case grey:
-        for (int x = 0; x < width; ++x, into += 3) into[0] = into[1] = into[2] = row[x];
-        return;
-    case colour:
-        for (int x = 0; x < width; ++x, row += 3, into += 3) {
-            into[0] = row[2];
-            into[1] = row[1];
-            into[2] = row[0];
-        }
-        return;
-    default: {
-        const bool isGrey = colourType == greyAlpha;
-        auto* const pixels = reinterpret_cast<QRgb*>(into);
-        for (int x = 0; x < width; ++x, row += isGrey ? 2 : 4) {
-            const int alpha = row[isGrey ? 1 : 3];
-            pixels[x] =
-                qPremultiply(isGrey ? qRgba(row[0], row[0], row[0], alpha) : qRgba(row[0], row[1], row[2], alpha));
-        }
-        return;
-    }
-    }
-}
+/// The rows of the inflated pixels in turn, undone and converted as the kit keeps them: three bytes of blue, green
+/// and red for an opaque picture, or four of premultiplied blue, green, red and alpha.
+class Rows {
+public:
+    Rows(const Header& header, const uchar* pixels)
+        : header_(header)
+        , next_(pixels)
+        , length_(std::size_t(header.width) * header.channelCount)
+        // Two rows in turn, the one undone and the one above it, which start as zeros, each with a byte more.
+        , undone_(2 * (length_ + 1)) {}
 
-/// The pixels of `header`'s size from the unfiltered rows, row by row.
-template <class NextRow>
-QImage whole(const Header& header, bool hasAlpha, NextRow nextRow) {
+    bool hasAlpha() const { return header_.colourType & 4; }
+    /// Of a converted row.
+    std::size_t length() const { return std::size_t(header_.width) * (hasAlpha() ? 4 : 3); }
+
+    /// False where the row's filter does not exist. `into` has room for a byte more.
+    bool next(uchar* into) {
+        uchar* const undone = &undone_[(y_ % 2) * (length_ + 1)];
+        const uchar* const above = &undone_[((y_ + 1) % 2) * (length_ + 1)];
+        const int filter = *next_;
+        const uchar* const row = next_ + 1;
+        next_ += length_ + 1;
+        ++y_;
+        switch (header_.colourType) {
+        case colour:
+            if (!unfilterPixels<3>(filter, row, above, length_, undone, into)) return false;
+            std::memcpy(into, undone, length_);
+            return true;
+        case colourAlpha: return unfilterPixels<4>(filter, row, above, length_, undone, into);
+        default:
+            if (!unfilterBytes(filter, row, above, length_, header_.channelCount, undone)) return false;
+            convertGrey(undone, into);
+            return true;
+        }
+    }
+
+private:
+    void convertGrey(const uchar* row, uchar* into) const {
+        if (header_.colourType == grey) {
+            for (int x = 0; x < header_.width; ++x, into += 3) into[0] = into[1] = into[2] = row[x];
+            return;
+        }
+        auto* const pixels = reinterpret_cast<QRgb*>(into);
+        for (int x = 0; x < header_.width; ++x)
+            pixels[x] = qPremultiply(qRgba(row[2 * x], row[2 * x], row[2 * x], row[2 * x + 1]));
+    }
+
+    Header header_;
+    const uchar* next_;
+    std::size_t length_;
+    int y_ = 0;
+    std::vector<uchar> undone_;
+};
+
+/// The pixels at their own size.
+QImage whole(const Header& header, Rows& rows) {
     const QSize size(header.width, header.height);
-    const auto format = hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const auto format = rows.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image = forDecoding(size, format);
     if (image.isNull()) image = QImage(size, format);
     if (image.isNull()) return {};
-    std::vector<uchar> converted(std::size_t(header.width) * (hasAlpha ? 4 : 3));
+    std::vector<uchar> converted(rows.length() + 1);
     for (int y = 0; y < header.height; ++y) {
-        const uchar* const row = nextRow();
-        if (!row) return {};
-        if (hasAlpha) {
-            convert(row, header.width, header.colourType, image.scanLine(y));
+        if (!rows.next(converted.data())) return {};
+        if (rows.hasAlpha()) {
+            std::memcpy(image.scanLine(y), converted.data(), rows.length());
             continue;
         }
-        convert(row, header.width, header.colourType, converted.data());
         auto* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < header.width; ++x) {
             pixels[x] = qRgb(converted[3 * x + 2], converted[3 * x + 1], converted[3 * x]);
@@ -239,13 +277,11 @@ QImage whole(const Header& header, bool hasAlpha, NextRow nextRow) {
     return image;
 }
 
-/// The pixels at `size` from the unfiltered rows, row by row, keeping only the few that the next row of the result
-/// takes.
-template <class NextRow>
-QImage resampled(const Header& header, bool hasAlpha, QSize size, NextRow nextRow) {
-    const int channelCount = hasAlpha ? 4 : 3;
+/// The pixels at `size`, keeping only the few rows that the next row of the result takes.
+QImage resampled(const Header& header, Rows& rows, QSize size) {
+    const bool hasAlpha = rows.hasAlpha();
     painting::RowResampler resampler(
-        {header.width, header.height}, channelCount, !hasAlpha, size, {0, 0, size.width(), size.height()});
+        {header.width, header.height}, hasAlpha ? 4 : 3, !hasAlpha, size, {0, 0, size.width(), size.height()});
     const auto format = hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image = forScaling(size, format);
     // The resampler writes an even number of pixels a row.
@@ -253,19 +289,16 @@ QImage resampled(const Header& header, bool hasAlpha, QSize size, NextRow nextRo
     if (image.isNull()) return {};
 
     const int taps = resampler.taps();
-    const std::size_t rowLength = std::size_t(header.width) * channelCount;
+    const std::size_t rowLength = rows.length() + 1;
     std::vector<uchar> kept(rowLength * taps);
-    std::vector<const uchar*> rows(taps);
-    int converted = 0;
-    for (int y = 0; y < size.height(); ++y) {
+    std::vector<const uchar*> taken(taps);
+    for (int y = 0, converted = 0; y < size.height(); ++y) {
         const int first = resampler.firstRow(y);
         for (; converted < first + taps; ++converted) {
-            const uchar* const row = nextRow();
-            if (!row) return {};
-            convert(row, header.width, header.colourType, &kept[(converted % taps) * rowLength]);
+            if (!rows.next(&kept[(converted % taps) * rowLength])) return {};
         }
-        for (int tap = 0; tap < taps; ++tap) rows[tap] = &kept[((first + tap) % taps) * rowLength];
-        resampler.mix(y, rows, image.scanLine(y));
+        for (int tap = 0; tap < taps; ++tap) taken[tap] = &kept[((first + tap) % taps) * rowLength];
+        resampler.mix(y, taken, image.scanLine(y));
     }
     return size.width() % 2 && image.width() != size.width() ? image.copy(0, 0, size.width(), size.height()) : image;
 }
@@ -281,26 +314,13 @@ std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mo
     if (size.isEmpty()) return {};
 
     // Each row starts with its filter.
-    const std::size_t rowLength = std::size_t(header.width) * header.channelCount;
-    auto pixels = inflated(parts->compressed, (rowLength + 1) * header.height);
+    const std::size_t rowLength = std::size_t(header.width) * header.channelCount + 1;
+    const auto pixels = inflated(parts->compressed, rowLength * header.height);
     if (!pixels) return {};
     parts->compressed = {};
-    // The row being undone and the one above it, in turn, which start as zeros.
-    std::vector<uchar> undone(2 * (rowLength + 1));
-    const uchar* next = pixels->data();
-    int y = 0;
-    const auto nextRow = [&]() -> const uchar* {
-        uchar* const row = &undone[(y % 2) * (rowLength + 1)];
-        const uchar* const above = &undone[((y + 1) % 2) * (rowLength + 1)];
-        if (!unfilter(*next, next + 1, above, rowLength, header.channelCount, row)) return nullptr;
-        next += rowLength + 1;
-        ++y;
-        return row;
-    };
-
-    const bool hasAlpha = header.colourType & 4;
-    QImage image = size == QSize(header.width, header.height) ? whole(header, hasAlpha, nextRow)
-                                                              : resampled(header, hasAlpha, size, nextRow);
+    Rows rows(header, pixels.get());
+    const QImage image =
+        size == QSize(header.width, header.height) ? whole(header, rows) : resampled(header, rows, size);
     if (image.isNull()) return {};
     return image;
 }
