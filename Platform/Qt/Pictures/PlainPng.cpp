@@ -149,33 +149,73 @@ __m128i premultiplied(__m128i lanes) {
     return choose(_mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0), lanes, _mm_srli_epi16(products, 8));
 }
 
-/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time, into `undone` in blue, green, red
-/// and alpha order. A pixel of four goes premultiplied into `into` as well.
+/// One pixel of a row of three or four bytes a pixel undone: blue, green, red and alpha, each under 256.
+template <int filter>
+__m128i undonePixel(const uchar* read, __m128i left, __m128i up, __m128i upperLeft) {
+    __m128i predicted = _mm_setzero_si128();
+    if constexpr (filter == 1) predicted = left;
+    if constexpr (filter == 2) predicted = up;
+    if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+    if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
+    return _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(read)), predicted), _mm_set1_epi16(0xFF));
+}
+
+/// Where a row of three or four bytes a pixel goes: undone, and premultiplied for four.
+struct RowTarget {
+    uchar* undone;
+    uchar* into;
+
+    template <int channelCount>
+    void store(__m128i pixel, std::size_t at) const {
+        storePixel(pixel, undone + at);
+        if constexpr (channelCount == 4) storePixel(premultiplied(pixel), into + at);
+    }
+};
+
+/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time.
 template <int channelCount, int filter>
-void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, uchar* undone, uchar* into) {
+void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, const RowTarget& target) {
     __m128i left = _mm_setzero_si128(), upperLeft = _mm_setzero_si128();
     for (std::size_t at = 0; at < length; at += channelCount) {
         const __m128i up = loadPixel(above + at);
-        __m128i predicted = _mm_setzero_si128();
-        if constexpr (filter == 1) predicted = left;
-        if constexpr (filter == 2) predicted = up;
-        if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
-        left = _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(row + at)), predicted), _mm_set1_epi16(0xFF));
-        storePixel(left, undone + at);
-        if constexpr (channelCount == 4) storePixel(premultiplied(left), into + at);
+        left = undonePixel<filter>(row + at, left, up, upperLeft);
+        target.store<channelCount>(left, at);
         upperLeft = up;
     }
 }
 
-template <int channelCount>
-bool unfilterPixels(int filter, const uchar* row, const uchar* above, std::size_t length, uchar* undone, uchar* into) {
+/// Undoes two rows of the same filter at once, the second a pixel behind the first, which it takes from a register:
+/// each pixel hangs on the one to its left, and the two rows make two such chains for the processor to overlap.
+template <int channelCount, int filter>
+void unfilterPixels(
+    const uchar* const (&rows)[2], const uchar* above, std::size_t length, const RowTarget (&targets)[2]) {
+    constexpr std::size_t step = channelCount;
+    __m128i up = loadPixel(above);
+    __m128i first = undonePixel<filter>(rows[0], _mm_setzero_si128(), up, _mm_setzero_si128());
+    targets[0].store<channelCount>(first, 0);
+    __m128i upperLeft = up, second = _mm_setzero_si128(), secondUpperLeft = _mm_setzero_si128();
+    for (std::size_t at = step; at < length; at += step) {
+        const __m128i secondUp = first;
+        up = loadPixel(above + at);
+        first = undonePixel<filter>(rows[0] + at, first, up, upperLeft);
+        second = undonePixel<filter>(rows[1] + at - step, second, secondUp, secondUpperLeft);
+        targets[0].store<channelCount>(first, at);
+        targets[1].store<channelCount>(second, at - step);
+        upperLeft = up;
+        secondUpperLeft = secondUp;
+    }
+    second = undonePixel<filter>(rows[1] + length - step, second, first, secondUpperLeft);
+    targets[1].store<channelCount>(second, length - step);
+}
+
+template <int channelCount, class... Rows>
+bool unfilterPixels(int filter, const Rows&... rows) {
     switch (filter) {
-    case 0: unfilterPixels<channelCount, 0>(row, above, length, undone, into); return true;
-    case 1: unfilterPixels<channelCount, 1>(row, above, length, undone, into); return true;
-    case 2: unfilterPixels<channelCount, 2>(row, above, length, undone, into); return true;
-    case 3: unfilterPixels<channelCount, 3>(row, above, length, undone, into); return true;
-    case 4: unfilterPixels<channelCount, 4>(row, above, length, undone, into); return true;
+    case 0: unfilterPixels<channelCount, 0>(rows...); return true;
+    case 1: unfilterPixels<channelCount, 1>(rows...); return true;
+    case 2: unfilterPixels<channelCount, 2>(rows...); return true;
+    case 3: unfilterPixels<channelCount, 3>(rows...); return true;
+    case 4: unfilterPixels<channelCount, 4>(rows...); return true;
     default: return false;
     }
 }
@@ -207,10 +247,11 @@ class Rows {
 public:
     Rows(const Header& header, const uchar* pixels)
         : header_(header)
-        , next_(pixels)
+        , pixels_(pixels)
         , length_(std::size_t(header.width) * header.channelCount)
-        // Two rows in turn, the one undone and the one above it, which start as zeros, each with a byte more.
-        , undone_(2 * (length_ + 1)) {}
+        // Zeros above the first row, then three rows in turn, each with a byte more.
+        , undone_(4 * (length_ + 1))
+        , pending_(length()) {}
 
     bool hasAlpha() const { return header_.colourType & 4; }
     /// Of a converted row.
@@ -218,21 +259,36 @@ public:
 
     /// False where the row's filter does not exist. `into` has room for a byte more.
     bool next(uchar* into) {
-        uchar* const undone = &undone_[(y_ % 2) * (length_ + 1)];
-        const uchar* const above = &undone_[((y_ + 1) % 2) * (length_ + 1)];
-        const int filter = *next_;
-        const uchar* const row = next_ + 1;
-        next_ += length_ + 1;
-        ++y_;
+        const int y = y_++;
+        if (y < undoneRows_) {
+            std::memcpy(into, header_.colourType == colour ? undone(y) : pending_.data(), length());
+            return true;
+        }
+        const int filter = filterOf(y);
+        const uchar* const above = y == 0 ? undone_.data() : undone(y - 1);
+        undoneRows_ = y + 1;
         switch (header_.colourType) {
         case colour:
-            if (!unfilterPixels<3>(filter, row, above, length_, undone, into)) return false;
-            std::memcpy(into, undone, length_);
-            return true;
-        case colourAlpha: return unfilterPixels<4>(filter, row, above, length_, undone, into);
+        case colourAlpha: {
+            const RowTarget target{undone(y), into};
+            bool isUndone = false;
+            // Rows of a filter that chains each pixel to the one before are worth undoing two at a time.
+            if (y + 1 < header_.height && filterOf(y + 1) == filter && filter != 0 && filter != 2) {
+                undoneRows_ = y + 2;
+                const uchar* const rows[] = {rowOf(y), rowOf(y + 1)};
+                const RowTarget targets[] = {target, {undone(y + 1), pending_.data()}};
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rows, above, length_, targets)
+                                                        : unfilterPixels<4>(filter, rows, above, length_, targets);
+            } else {
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rowOf(y), above, length_, target)
+                                                        : unfilterPixels<4>(filter, rowOf(y), above, length_, target);
+            }
+            if (isUndone && header_.colourType == colour) std::memcpy(into, undone(y), length_);
+            return isUndone;
+        }
         default:
-            if (!unfilterBytes(filter, row, above, length_, header_.channelCount, undone)) return false;
-            convertGrey(undone, into);
+            if (!unfilterBytes(filter, rowOf(y), above, length_, header_.channelCount, undone(y))) return false;
+            convertGrey(undone(y), into);
             return true;
         }
     }
@@ -248,11 +304,19 @@ private:
             pixels[x] = qPremultiply(qRgba(row[2 * x], row[2 * x], row[2 * x], row[2 * x + 1]));
     }
 
+    int filterOf(int y) const { return pixels_[std::size_t(y) * (length_ + 1)]; }
+    const uchar* rowOf(int y) const { return pixels_ + std::size_t(y) * (length_ + 1) + 1; }
+    uchar* undone(int y) { return &undone_[std::size_t(1 + y % 3) * (length_ + 1)]; }
+
     Header header_;
-    const uchar* next_;
+    const uchar* pixels_;
     std::size_t length_;
+    /// The next row handed out, and the rows undone so far, which may be one more.
     int y_ = 0;
+    int undoneRows_ = 0;
     std::vector<uchar> undone_;
+    /// The second of two rows undone at once, premultiplied, where it has alpha.
+    std::vector<uchar> pending_;
 };
 
 /// The pixels at their own size.
