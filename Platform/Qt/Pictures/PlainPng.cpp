@@ -8,7 +8,6 @@
 #include <emmintrin.h>
 #include <libdeflate.h>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -353,7 +352,8 @@ QImage resampled(const Header& header, Rows& rows, QSize size) {
     if (image.isNull()) return {};
 
     const int taps = resampler.taps();
-    const std::size_t rowLength = rows.length() + 1;
+    // Whole words a row, and a byte more.
+    const std::size_t rowLength = (rows.length() + 4) / 4 * 4;
     std::vector<uchar> kept(rowLength * taps);
     std::vector<const uchar*> taken(taps);
     for (int y = 0, converted = 0; y < size.height(); ++y) {

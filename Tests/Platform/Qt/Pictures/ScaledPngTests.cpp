@@ -197,7 +197,9 @@ QImage decodedByQt(const std::string& file, QSize size) {
 
 /// Samples of a few far apart values, which often tie for Paeth's filter.
 int noise(int x, int y, int channel) {
-    return int(std::uint32_t(x * 73'856'093 ^ y * 19'349'663 ^ channel * 83'492'791) % 7919 % 6 * 51);
+    const auto hash = (std::uint32_t(x) * 73'856'093) ^ (std::uint32_t(y) * 19'349'663)
+        ^ (std::uint32_t(channel) * 83'492'791);
+    return int(hash % 7919 % 6 * 51);
 }
 
 TEST(PlainPng, ReadsPixelForPixelWhatQtReadsAndResamples) {
