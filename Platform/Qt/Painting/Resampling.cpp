@@ -59,8 +59,14 @@ public:
         }
     }
 
+    /// The common counts of taps, those of shrinking by up to half again, are unrolled.
     void mix(const std::uint16_t* channels, uchar* row) const {
-        taps_ == 2 ? mix(channels, row, std::integral_constant<int, 2>()) : mix(channels, row, taps_);
+        switch (taps_) {
+        case 2: return mix(channels, row, std::integral_constant<int, 2>());
+        case 3: return mix(channels, row, std::integral_constant<int, 3>());
+        case 4: return mix(channels, row, std::integral_constant<int, 4>());
+        default: return mix(channels, row, taps_);
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Pictures/PlainPng.h"
 
+#include "Platform/Qt/Painting/PixelLoop.h"
 #include "Platform/Qt/Painting/Resampling.h"
 #include "Platform/Qt/Pictures/Storage.h"
 
@@ -114,25 +115,24 @@ void storePixel(__m128i lanes, uchar* bytes) {
     std::memcpy(bytes, &word, sizeof word);
 }
 
-__m128i absolute(__m128i lanes) {
-    return _mm_max_epi16(lanes, _mm_sub_epi16(_mm_setzero_si128(), lanes));
+/// The lanes of a pixel, written so that the compiler picks the instructions that each processor has.
+using Lanes [[gnu::vector_size(16)]] = std::int16_t;
+
+/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above.
+__m128i paeth(__m128i leftPixel, __m128i upPixel, __m128i upperLeftPixel) {
+    const auto left = Lanes(leftPixel), up = Lanes(upPixel), upperLeft = Lanes(upperLeftPixel);
+    const auto absolute = [](Lanes lanes) { return lanes < 0 ? -lanes : lanes; };
+    const auto least = [](Lanes one, Lanes other) { return one < other ? one : other; };
+    const Lanes fromUp = up - upperLeft, fromLeft = left - upperLeft;
+    const Lanes towardsLeft = absolute(fromUp), towardsUp = absolute(fromLeft);
+    const Lanes towardsUpperLeft = absolute(fromUp + fromLeft);
+    const Lanes nearest = least(least(towardsLeft, towardsUp), towardsUpperLeft);
+    return __m128i(nearest == towardsLeft ? left : nearest == towardsUp ? up : upperLeft);
 }
 
 /// Where `isFirst`, `first`, else `second`.
 __m128i choose(__m128i isFirst, __m128i first, __m128i second) {
     return _mm_or_si128(_mm_and_si128(isFirst, first), _mm_andnot_si128(isFirst, second));
-}
-
-/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above.
-__m128i paeth(__m128i left, __m128i up, __m128i upperLeft) {
-    const __m128i fromUp = _mm_sub_epi16(up, upperLeft);
-    const __m128i fromLeft = _mm_sub_epi16(left, upperLeft);
-    const __m128i towardsLeft = absolute(fromUp);
-    const __m128i towardsUp = absolute(fromLeft);
-    const __m128i towardsUpperLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
-    const __m128i nearest = _mm_min_epi16(_mm_min_epi16(towardsLeft, towardsUp), towardsUpperLeft);
-    const __m128i upOrCorner = choose(_mm_cmpeq_epi16(nearest, towardsUp), up, upperLeft);
-    return choose(_mm_cmpeq_epi16(nearest, towardsLeft), left, upOrCorner);
 }
 
 /// Red and blue swapped.
@@ -257,7 +257,7 @@ public:
     std::size_t length() const { return std::size_t(header_.width) * (hasAlpha() ? 4 : 3); }
 
     /// False where the row's filter does not exist. `into` has room for a byte more.
-    bool next(uchar* into) {
+    PLATFORM_PIXEL_LOOP bool next(uchar* into) {
         const int y = y_++;
         if (y < undoneRows_) {
             std::memcpy(into, header_.colourType == colour ? undone(y) : pending_.data(), length());
