@@ -37,52 +37,68 @@ struct Parts {
     std::vector<uchar> compressed;
 };
 
-bool isReadHere(const uchar* ihdr) {
+struct Chunk {
+    std::string_view name;
+    const uchar* body;
+    std::uint32_t length;
+};
+
+/// The chunk at `at`, which moves past it. None where the file ends within it or its check sum fails.
+std::optional<Chunk> chunkAt(const QByteArray& data, qsizetype& at) {
+    if (data.size() - at < 12) return {};
+    const auto* const start = reinterpret_cast<const uchar*>(data.constData()) + at;
+    const std::uint32_t length = bigEndian(start);
+    if (length > 0x7FFF'FFFF || qint64(length) > data.size() - at - 12) return {};
+    const uchar* const body = start + 8;
+    if (libdeflate_crc32(0, start + 4, length + 4) != bigEndian(body + length)) return {};
+    at += qsizetype(length) + 12;
+    return Chunk{{reinterpret_cast<const char*>(start + 4), 4}, body, length};
+}
+
+/// None where the picture is of a kind that is left to libpng.
+std::optional<Header> headerOf(const Chunk& chunk) {
+    if (chunk.name != "IHDR" || chunk.length != 13) return {};
+    const uchar* const fields = chunk.body;
     constexpr int depth = 8, colourType = 9, compression = 10, filter = 11, interlace = 12;
-    const int type = ihdr[colourType];
+    const int type = fields[colourType];
     const bool isKnownType = type == grey || type == colour || type == greyAlpha || type == colourAlpha;
-    return ihdr[depth] == 8 && isKnownType && ihdr[compression] == 0 && ihdr[filter] == 0 && ihdr[interlace] == 0;
+    if (fields[depth] != 8 || !isKnownType || fields[compression] || fields[filter] || fields[interlace]) return {};
+    const auto width = bigEndian(fields), height = bigEndian(fields + 4);
+    if (width == 0 || height == 0 || width > 0x7FFF'FFFF || height > 0x7FFF'FFFF) return {};
+    const int channelCount = type == grey ? 1 : type == greyAlpha ? 2 : type == colour ? 3 : 4;
+    return Header{int(width), int(height), type, channelCount};
+}
+
+/// A transparent colour, and any critical chunk but a suggested palette, are left to libpng. The other ancillary
+/// chunks change no pixel.
+bool isLeftToLibpng(const Chunk& chunk, const Header& header) {
+    const bool isCritical = !(chunk.name[0] & 0x20);
+    const bool isPalette = chunk.name == "PLTE" && (header.colourType & 2);
+    return chunk.name == "tRNS" || (isCritical && !isPalette);
 }
 
 std::optional<Parts> partsOf(const QByteArray& data) {
-    const auto* const bytes = reinterpret_cast<const uchar*>(data.constData());
-    const qsizetype size = data.size();
     if (!data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())))) return {};
-    Parts parts;
-    parts.compressed.reserve(std::size_t(size));
-    enum { before, within, after } pixels = before;
-    for (qsizetype at = qsizetype(signature.size());;) {
-        if (size - at < 12) return {};
-        const std::uint32_t length = bigEndian(bytes + at);
-        if (length > 0x7FFF'FFFF || qint64(length) > size - at - 12) return {};
-        const uchar* const type = bytes + at + 4;
-        const uchar* const body = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != bigEndian(body + length)) return {};
-        const std::string_view name(reinterpret_cast<const char*>(type), 4);
-        const bool isFirst = at == qsizetype(signature.size());
-        at += qsizetype(length) + 12;
+    auto at = qsizetype(signature.size());
+    const auto first = chunkAt(data, at);
+    const auto header = first ? headerOf(*first) : std::nullopt;
+    if (!header) return {};
 
-        if (isFirst != (name == "IHDR")) return {};
-        if (name == "IHDR") {
-            if (length != 13 || !isReadHere(body)) return {};
-            const auto width = bigEndian(body), height = bigEndian(body + 4);
-            if (width == 0 || height == 0 || width > 0x7FFF'FFFF || height > 0x7FFF'FFFF) return {};
-            const int type = body[9];
-            const int channelCount = type == grey ? 1 : type == greyAlpha ? 2 : type == colour ? 3 : 4;
-            parts.header = {int(width), int(height), type, channelCount};
-        } else if (name == "IDAT") {
+    Parts parts{*header, {}};
+    parts.compressed.reserve(std::size_t(data.size()));
+    enum { before, within, after } pixels = before;
+    while (const auto chunk = chunkAt(data, at)) {
+        if (chunk->name == "IEND") return pixels == before ? std::nullopt : std::optional(std::move(parts));
+        if (chunk->name == "IDAT") {
             if (pixels == after) return {};
             pixels = within;
-            parts.compressed.insert(parts.compressed.end(), body, body + length);
-        } else if (name == "IEND") {
-            return pixels == before ? std::nullopt : std::optional(std::move(parts));
+            parts.compressed.insert(parts.compressed.end(), chunk->body, chunk->body + chunk->length);
         } else {
             if (pixels == within) pixels = after;
-            // A transparent colour, and any critical chunk but a suggested palette, are left to libpng.
-            const bool isPalette = name == "PLTE" && (parts.header.colourType & 2);
-            if (name == "tRNS" || (!(type[0] & 0x20) && !isPalette)) return {};
+            if (isLeftToLibpng(*chunk, parts.header)) return {};
         }
     }
+    return {};
 }
 
 /// The pixels, each row behind its filter, and a byte more, which the last pixel of three is read with.
