@@ -22,6 +22,8 @@ struct PngLayout {
     std::optional<png_color_16> transparent = {};
     /// The bytes of a compressed text before the pixels, all zero.
     std::size_t textBytes = 0;
+    /// The filters that the rows may take, as libpng's flags, where not libpng's choice.
+    std::optional<int> filters = {};
 };
 
 namespace detail {
@@ -85,6 +87,7 @@ inline bool write(png_structp png, png_infop info, const PngLayout& layout, cons
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &file, append, nullptr);
     png_set_compression_level(png, 1);
+    if (layout.filters) png_set_filter(png, PNG_FILTER_TYPE_BASE, *layout.filters);
     writeInfo(png, info, layout, text);
     png_write_info(png, info);
     png_write_image(png, rows.data());

@@ -1,6 +1,5 @@
 #include "Platform/Qt/Painting/Resampling.h"
 
-#include "Platform/Qt/Painting/Filter.h"
 #include "Platform/Qt/Painting/PixelLoop.h"
 
 #include <bit>
@@ -20,9 +19,10 @@ using PixelPairHalves [[gnu::vector_size(16)]] = std::uint64_t;
 using PackedPixelPair [[gnu::vector_size(8)]] = std::uint8_t;
 
 /// Mixes the source rows for row `y` of the result into `channels`, from the byte at `offset` on.
-void mixRows(const QImage& source, const Filter& filter, int y, int offset, std::span<std::uint16_t> channels) {
+void mixRows(
+    std::span<const uchar* const> rows, const Filter& filter, int y, int offset, std::span<std::uint16_t> channels) {
     const auto* const weights = &filter.weights[y * filter.taps];
-    const auto rowAt = [&](int tap) { return source.constScanLine(filter.firsts[y] + tap) + offset; };
+    const auto rowAt = [&](int tap) { return rows[tap] + offset; };
     if (filter.taps == 2) {
         const auto mix = [upper = weights[0], lower = weights[1]](uchar above, uchar below) {
             return std::uint16_t(above * upper + below * lower + halfWeight) / wholeWeight;
@@ -37,6 +37,8 @@ void mixRows(const QImage& source, const Filter& filter, int y, int offset, std:
     }
     for (auto& channel : channels) channel /= wholeWeight;
 }
+
+} // namespace
 
 /// Mixes neighbours within a row, for two pixels of the result at a time.
 class ColumnMixer {
@@ -57,8 +59,14 @@ public:
         }
     }
 
+    /// The common counts of taps, those of shrinking by up to half again, are unrolled.
     void mix(const std::uint16_t* channels, uchar* row) const {
-        taps_ == 2 ? mix(channels, row, std::integral_constant<int, 2>()) : mix(channels, row, taps_);
+        switch (taps_) {
+        case 2: return mix(channels, row, std::integral_constant<int, 2>());
+        case 3: return mix(channels, row, std::integral_constant<int, 3>());
+        case 4: return mix(channels, row, std::integral_constant<int, 4>());
+        default: return mix(channels, row, taps_);
+        }
     }
 
 private:
@@ -86,28 +94,34 @@ private:
     std::vector<PixelPair> weights_;
 };
 
-} // namespace
-
-PLATFORM_PIXEL_LOOP QImage resampled(const QImage& source, QSize size, PixelRect part, QImage into) {
-    const int evenWidth = part.width() + part.width() % 2;
-    const Filter columns(source.width(), size.width(), part.left, evenWidth);
-    const Filter rows(source.height(), size.height(), part.top, part.height());
-
-    const bool isOpaque = !source.hasAlphaChannel();
-    const int channelCount = source.depth() / 8;
-    const ColumnMixer mixer(columns, channelCount, isOpaque);
-    const int offset = columns.firsts.front() * channelCount;
-    const std::size_t length = (columns.firsts.back() + columns.taps) * channelCount - offset;
+RowResampler::RowResampler(QSize sourceSize, int channelCount, bool isOpaque, QSize size, PixelRect part)
+    : columns_(sourceSize.width(), size.width(), part.left, part.width() + part.width() % 2)
+    , rows_(sourceSize.height(), size.height(), part.top, part.height())
+    , offset_(columns_.firsts.front() * channelCount)
+    , mixer_(std::make_unique<const ColumnMixer>(columns_, channelCount, isOpaque))
     // One more, since a pixel of three channels is read as four.
-    std::vector<std::uint16_t> channels(length + 1);
+    , channels_((columns_.firsts.back() + columns_.taps) * channelCount - offset_ + 1) {}
+
+RowResampler::~RowResampler() = default;
+
+PLATFORM_PIXEL_LOOP void RowResampler::mix(int y, std::span<const uchar* const> sourceRows, uchar* into) {
+    mixRows(sourceRows, rows_, y, offset_, {channels_.data(), channels_.size() - 1});
+    mixer_->mix(channels_.data(), into);
+}
+
+QImage resampled(const QImage& source, QSize size, PixelRect part, QImage into) {
+    const int evenWidth = part.width() + part.width() % 2;
+    const bool isOpaque = !source.hasAlphaChannel();
+    RowResampler resampler(source.size(), source.depth() / 8, isOpaque, size, part);
 
     const bool isGiven = !into.isNull();
     QImage result = isGiven
         ? std::move(into)
         : QImage(evenWidth, part.height(), isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    std::vector<const uchar*> rows(resampler.taps());
     for (int y = 0; y < part.height(); ++y) {
-        mixRows(source, rows, y, offset, {channels.data(), length});
-        mixer.mix(channels.data(), result.scanLine(y));
+        for (int tap = 0; tap < resampler.taps(); ++tap) rows[tap] = source.constScanLine(resampler.firstRow(y) + tap);
+        resampler.mix(y, rows, result.scanLine(y));
     }
     return isGiven || evenWidth == part.width() ? result : result.copy(0, 0, part.width(), part.height());
 }

@@ -1,6 +1,7 @@
 #include "Platform/Qt/Pictures/Decoding.h"
 
 #include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/PlainPng.h"
 #include "Platform/Qt/Pictures/ScaledPng.h"
 #include "Platform/Qt/Pictures/Storage.h"
 
@@ -171,6 +172,11 @@ QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
     // Only a PNG that is read in rows passes the header otherwise.
     if (!isReadByQt(data, format, header.size)) {
         return readScaledPng(data, size, {.bytes = mostBytesWhileDecoding, .time = decodingTime});
+    }
+    const bool isPlainPng =
+        std::string_view(format) == "png" && reader.transformation() == QImageIOHandler::TransformationNone;
+    if (isPlainPng) {
+        if (auto image = readPlainPng(data, size, mostKeptPixels)) return *std::move(image);
     }
     if (size == header.size) return reader.read();
     if (!scalesAsItReads(format, header.size)) return readWhole(reader, size);

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/UrlSession.h"
+#include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/PlainPng.h"
 #include "Platform/Qt/Pictures/QtPicture.h"
 #include "Platform/Qt/Pictures/ScaledPng.h"
 #include "Tests/Platform/PngSamples.h"
@@ -181,6 +183,88 @@ TEST(ScaledPng, GivesUpOnBrokenData) {
         EXPECT_TRUE(readScaledPng(QByteArray::fromStdString(file), {20, 15}, ample).isNull()) << &file - broken;
     }
     EXPECT_FALSE(readScaledPng(QByteArray::fromStdString(withDeclaredSize(whole, 61, 47)), {20, 15}, ample).isNull());
+}
+
+/// As Qt's reader gives the whole picture, in the kit's formats, resampled to `size` where that is smaller.
+QImage decodedByQt(const std::string& file, QSize size) {
+    auto image = QImage::fromData(QByteArray::fromStdString(file), "png");
+    if (image.isNull()) return {};
+    size = size.boundedTo(image.size());
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (size == image.size()) return image;
+    return painting::resampled(image, size, {0, 0, size.width(), size.height()});
+}
+
+/// Samples of a few far apart values, which often tie for Paeth's filter.
+int noise(int x, int y, int channel) {
+    const auto hash = (std::uint32_t(x) * 73'856'093) ^ (std::uint32_t(y) * 19'349'663)
+        ^ (std::uint32_t(channel) * 83'492'791);
+    return int(hash % 7919 % 6 * 51);
+}
+
+TEST(PlainPng, ReadsPixelForPixelWhatQtReadsAndResamples) {
+    constexpr int width = 61, height = 47;
+    const auto kind = [](int colourType, std::optional<int> filters = {}) {
+        return PngLayout{.width = width, .height = height, .colourType = colourType, .filters = filters};
+    };
+    const struct {
+        const char* name;
+        PngLayout layout;
+    } samples[] = {
+        {"grey", kind(PNG_COLOR_TYPE_GRAY)},
+        {"grey, by Paeth's filter", kind(PNG_COLOR_TYPE_GRAY, PNG_FILTER_PAETH)},
+        {"grey and alpha, by averages", kind(PNG_COLOR_TYPE_GRAY_ALPHA, PNG_FILTER_AVG)},
+        {"colour, unfiltered", kind(PNG_COLOR_TYPE_RGB, PNG_FILTER_NONE)},
+        {"colour, by the left", kind(PNG_COLOR_TYPE_RGB, PNG_FILTER_SUB)},
+        {"colour, by the row above", kind(PNG_COLOR_TYPE_RGB, PNG_FILTER_UP)},
+        {"colour, by averages", kind(PNG_COLOR_TYPE_RGB, PNG_FILTER_AVG)},
+        {"colour, by Paeth's filter", kind(PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH)},
+        {"colour, by any filter", kind(PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS)},
+        {"colour and alpha, by averages", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_AVG)},
+        {"colour and alpha, by Paeth's filter", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_PAETH)},
+        {"colour and alpha, by any filter", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS)},
+    };
+    for (const auto& [name, layout] : samples) {
+        const auto file = pngFile(layout, noise);
+        for (const QSize size : {QSize(width, height), QSize(20, 15), QSize(60, 9), QSize(1, 1)}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << size.width() << " x " << size.height());
+            const auto image = readPlainPng(QByteArray::fromStdString(file), size, width * height);
+            ASSERT_TRUE(image);
+            const auto expected = decodedByQt(file, size);
+            EXPECT_EQ(image->format(), expected.format());
+            EXPECT_EQ(*image, expected);
+        }
+    }
+}
+
+TEST(PlainPng, LeavesOtherKindsAndBrokenFilesToTheOtherReaders) {
+    const auto colour = [](int depth) { return PngLayout{61, 47, PNG_COLOR_TYPE_RGB, depth}; };
+    auto palette = PngLayout{61, 47, PNG_COLOR_TYPE_PALETTE};
+    palette.palette = paletteOf(256);
+    auto transparent = colour(8);
+    transparent.transparent = transparentAt(1, 0, 255);
+    auto interlaced = colour(8);
+    interlaced.isInterlaced = true;
+
+    const auto whole = wavePng(colour(8));
+    auto badChecksum = whole;
+    badChecksum[badChecksum.find("IDAT") + 20] ^= 1;
+    const auto end = whole.find("IEND") - 4;
+    const std::string files[] = {wavePng({61, 47, PNG_COLOR_TYPE_GRAY, 4}), wavePng(colour(16)), wavePng(palette),
+        wavePng(transparent), wavePng(interlaced), "", whole.substr(0, 8), whole.substr(0, whole.size() / 2),
+        whole.substr(0, end), badChecksum, withDeclaredSize(whole, 60'000, 60'000), withDeclaredSize(whole, 61, 46)};
+    for (const auto& file : files) {
+        EXPECT_FALSE(readPlainPng(QByteArray::fromStdString(file), {20, 15}, 1 << 20)) << &file - files;
+    }
+    EXPECT_FALSE(readPlainPng(QByteArray::fromStdString(whole), {20, 15}, 61 * 47 - 1));
+
+    // The kit makes of them what Qt's reader makes, at either size.
+    for (const auto& file : files) {
+        for (const QSize size : {QSize(61, 47), QSize(20, 15)}) {
+            SCOPED_TRACE(testing::Message() << &file - files << " at " << size.width() << " x " << size.height());
+            EXPECT_EQ(decodedWhole(file, size), decodedByQt(file, size));
+        }
+    }
 }
 
 } // namespace

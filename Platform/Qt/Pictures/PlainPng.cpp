@@ -1,0 +1,408 @@
+#include "Platform/Qt/Pictures/PlainPng.h"
+
+#include "Platform/Qt/Painting/PixelLoop.h"
+#include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/Storage.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <emmintrin.h>
+#include <libdeflate.h>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+constexpr int grey = 0, colour = 2, greyAlpha = 4, colourAlpha = 6;
+
+std::uint32_t bigEndian(const uchar* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+struct Header {
+    int width = 0;
+    int height = 0;
+    int colourType = 0;
+    /// Bytes a pixel, as stored.
+    int channelCount = 0;
+};
+
+/// The header and the compressed pixels, where the file is whole, every check sum holds, and it is of a kind that
+/// is read here.
+struct Parts {
+    Header header;
+    std::vector<uchar> compressed;
+};
+
+struct Chunk {
+    std::string_view name;
+    const uchar* body;
+    std::uint32_t length;
+};
+
+/// The chunk at `at`, which moves past it. None where the file ends within it or its check sum fails.
+std::optional<Chunk> chunkAt(const QByteArray& data, qsizetype& at) {
+    if (data.size() - at < 12) return {};
+    const auto* const start = reinterpret_cast<const uchar*>(data.constData()) + at;
+    const std::uint32_t length = bigEndian(start);
+    if (length > 0x7FFF'FFFF || qint64(length) > data.size() - at - 12) return {};
+    const uchar* const body = start + 8;
+    if (libdeflate_crc32(0, start + 4, length + 4) != bigEndian(body + length)) return {};
+    at += qsizetype(length) + 12;
+    return Chunk{{reinterpret_cast<const char*>(start + 4), 4}, body, length};
+}
+
+/// None where the picture is of a kind that is left to libpng.
+std::optional<Header> headerOf(const Chunk& chunk) {
+    if (chunk.name != "IHDR" || chunk.length != 13) return {};
+    const uchar* const fields = chunk.body;
+    constexpr int depth = 8, colourType = 9, compression = 10, filter = 11, interlace = 12;
+    const int type = fields[colourType];
+    const bool isKnownType = type == grey || type == colour || type == greyAlpha || type == colourAlpha;
+    if (fields[depth] != 8 || !isKnownType || fields[compression] || fields[filter] || fields[interlace]) return {};
+    const auto width = bigEndian(fields), height = bigEndian(fields + 4);
+    if (width == 0 || height == 0 || width > 0x7FFF'FFFF || height > 0x7FFF'FFFF) return {};
+    const int channelCount = type == grey ? 1 : type == greyAlpha ? 2 : type == colour ? 3 : 4;
+    return Header{int(width), int(height), type, channelCount};
+}
+
+/// A transparent colour, and any critical chunk but a suggested palette, are left to libpng. The other ancillary
+/// chunks change no pixel.
+bool isLeftToLibpng(const Chunk& chunk, const Header& header) {
+    const bool isCritical = !(chunk.name[0] & 0x20);
+    const bool isPalette = chunk.name == "PLTE" && (header.colourType & 2);
+    return chunk.name == "tRNS" || (isCritical && !isPalette);
+}
+
+std::optional<Parts> partsOf(const QByteArray& data) {
+    if (!data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())))) return {};
+    auto at = qsizetype(signature.size());
+    const auto first = chunkAt(data, at);
+    const auto header = first ? headerOf(*first) : std::nullopt;
+    if (!header) return {};
+
+    Parts parts{*header, {}};
+    parts.compressed.reserve(std::size_t(data.size()));
+    enum { before, within, after } pixels = before;
+    while (const auto chunk = chunkAt(data, at)) {
+        if (chunk->name == "IEND") return pixels == before ? std::nullopt : std::optional(std::move(parts));
+        if (chunk->name == "IDAT") {
+            if (pixels == after) return {};
+            pixels = within;
+            parts.compressed.insert(parts.compressed.end(), chunk->body, chunk->body + chunk->length);
+        } else {
+            if (pixels == within) pixels = after;
+            if (isLeftToLibpng(*chunk, parts.header)) return {};
+        }
+    }
+    return {};
+}
+
+/// The pixels, each row behind its filter, and a byte more, which the last pixel of three is read with.
+std::unique_ptr<uchar[]> inflated(const std::vector<uchar>& compressed, std::size_t size) {
+    struct Release {
+        void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+    };
+    thread_local const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
+    if (!decompressor) return {};
+    // Not cleared, since all of it is written.
+    std::unique_ptr<uchar[]> pixels(new uchar[size + 1]);
+    pixels[size] = 0;
+    const auto result = libdeflate_zlib_decompress(
+        decompressor.get(), compressed.data(), compressed.size(), pixels.get(), size, nullptr);
+    if (result != LIBDEFLATE_SUCCESS) return {};
+    return pixels;
+}
+
+/// One pixel of three or four bytes, a lane of 16 bits a byte. Four bytes are read and written: a pixel of three
+/// writes a byte that the next one writes again.
+__m128i loadPixel(const uchar* bytes) {
+    std::int32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), _mm_setzero_si128());
+}
+
+/// Of lanes under 256.
+void storePixel(__m128i lanes, uchar* bytes) {
+    const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes));
+    std::memcpy(bytes, &word, sizeof word);
+}
+
+/// The lanes of a pixel, written so that the compiler picks the instructions that each processor has.
+using Lanes [[gnu::vector_size(16)]] = std::int16_t;
+
+/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above.
+__m128i paeth(__m128i leftPixel, __m128i upPixel, __m128i upperLeftPixel) {
+    const auto left = Lanes(leftPixel), up = Lanes(upPixel), upperLeft = Lanes(upperLeftPixel);
+    const auto absolute = [](Lanes lanes) { return lanes < 0 ? -lanes : lanes; };
+    const auto least = [](Lanes one, Lanes other) { return one < other ? one : other; };
+    const Lanes fromUp = up - upperLeft, fromLeft = left - upperLeft;
+    const Lanes towardsLeft = absolute(fromUp), towardsUp = absolute(fromLeft);
+    const Lanes towardsUpperLeft = absolute(fromUp + fromLeft);
+    const Lanes nearest = least(least(towardsLeft, towardsUp), towardsUpperLeft);
+    return __m128i(nearest == towardsLeft ? left : nearest == towardsUp ? up : upperLeft);
+}
+
+/// Where `isFirst`, `first`, else `second`.
+__m128i choose(__m128i isFirst, __m128i first, __m128i second) {
+    return _mm_or_si128(_mm_and_si128(isFirst, first), _mm_andnot_si128(isFirst, second));
+}
+
+/// Red and blue swapped.
+__m128i inKeptOrder(__m128i lanes) {
+    return _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+/// As `qPremultiply` does it, with alpha in the fourth lane.
+__m128i premultiplied(__m128i lanes) {
+    const __m128i alpha = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i products = _mm_mullo_epi16(lanes, alpha);
+    products = _mm_add_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), _mm_set1_epi16(0x80));
+    return choose(_mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0), lanes, _mm_srli_epi16(products, 8));
+}
+
+/// One pixel of a row of three or four bytes a pixel undone: blue, green, red and alpha, each under 256.
+template <int filter>
+__m128i undonePixel(const uchar* read, __m128i left, __m128i up, __m128i upperLeft) {
+    __m128i predicted = _mm_setzero_si128();
+    if constexpr (filter == 1) predicted = left;
+    if constexpr (filter == 2) predicted = up;
+    if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+    if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
+    return _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(read)), predicted), _mm_set1_epi16(0xFF));
+}
+
+/// Where a row of three or four bytes a pixel goes: undone, and premultiplied for four.
+struct RowTarget {
+    uchar* undone;
+    uchar* into;
+
+    template <int channelCount>
+    void store(__m128i pixel, std::size_t at) const {
+        storePixel(pixel, undone + at);
+        if constexpr (channelCount == 4) storePixel(premultiplied(pixel), into + at);
+    }
+};
+
+/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time.
+template <int channelCount, int filter>
+void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, const RowTarget& target) {
+    __m128i left = _mm_setzero_si128(), upperLeft = _mm_setzero_si128();
+    for (std::size_t at = 0; at < length; at += channelCount) {
+        const __m128i up = loadPixel(above + at);
+        left = undonePixel<filter>(row + at, left, up, upperLeft);
+        target.store<channelCount>(left, at);
+        upperLeft = up;
+    }
+}
+
+/// Undoes two rows of the same filter at once, the second a pixel behind the first, which it takes from a register:
+/// each pixel hangs on the one to its left, and the two rows make two such chains for the processor to overlap.
+template <int channelCount, int filter>
+void unfilterPixels(
+    const uchar* const (&rows)[2], const uchar* above, std::size_t length, const RowTarget (&targets)[2]) {
+    constexpr std::size_t step = channelCount;
+    __m128i up = loadPixel(above);
+    __m128i first = undonePixel<filter>(rows[0], _mm_setzero_si128(), up, _mm_setzero_si128());
+    targets[0].store<channelCount>(first, 0);
+    __m128i upperLeft = up, second = _mm_setzero_si128(), secondUpperLeft = _mm_setzero_si128();
+    for (std::size_t at = step; at < length; at += step) {
+        const __m128i secondUp = first;
+        up = loadPixel(above + at);
+        first = undonePixel<filter>(rows[0] + at, first, up, upperLeft);
+        second = undonePixel<filter>(rows[1] + at - step, second, secondUp, secondUpperLeft);
+        targets[0].store<channelCount>(first, at);
+        targets[1].store<channelCount>(second, at - step);
+        upperLeft = up;
+        secondUpperLeft = secondUp;
+    }
+    second = undonePixel<filter>(rows[1] + length - step, second, first, secondUpperLeft);
+    targets[1].store<channelCount>(second, length - step);
+}
+
+template <int channelCount, class... Rows>
+bool unfilterPixels(int filter, const Rows&... rows) {
+    switch (filter) {
+    case 0: unfilterPixels<channelCount, 0>(rows...); return true;
+    case 1: unfilterPixels<channelCount, 1>(rows...); return true;
+    case 2: unfilterPixels<channelCount, 2>(rows...); return true;
+    case 3: unfilterPixels<channelCount, 3>(rows...); return true;
+    case 4: unfilterPixels<channelCount, 4>(rows...); return true;
+    default: return false;
+    }
+}
+
+/// Undoes the filter of a row of grey, with or without alpha, a byte at a time.
+bool unfilterBytes(int filter, const uchar* row, const uchar* above, std::size_t length, int step, uchar* undone) {
+    if (filter > 4) return false;
+    for (std::size_t at = 0; at < length; ++at) {
+        const bool isFirst = at < std::size_t(step);
+        const int left = isFirst ? 0 : undone[at - step];
+        const int upperLeft = isFirst ? 0 : above[at - step];
+        const int up = above[at];
+        int predicted = filter == 1 ? left : filter == 2 ? up : filter == 3 ? (left + up) / 2 : 0;
+        if (filter == 4) {
+            const int towardsLeft = std::abs(up - upperLeft), towardsUp = std::abs(left - upperLeft);
+            const int towardsUpperLeft = std::abs(up + left - 2 * upperLeft);
+            predicted = towardsLeft <= towardsUp && towardsLeft <= towardsUpperLeft ? left
+                : towardsUp <= towardsUpperLeft                                     ? up
+                                                                                    : upperLeft;
+        }
+        undone[at] = uchar(row[at] + predicted);
+    }
+    return true;
+}
+
+/// The rows of the inflated pixels in turn, undone and converted as the kit keeps them: three bytes of blue, green
+/// and red for an opaque picture, or four of premultiplied blue, green, red and alpha.
+class Rows {
+public:
+    Rows(const Header& header, const uchar* pixels)
+        : header_(header)
+        , pixels_(pixels)
+        , length_(std::size_t(header.width) * header.channelCount)
+        // Zeros above the first row, then three rows in turn, each with a byte more.
+        , undone_(4 * (length_ + 1))
+        , pending_(length()) {}
+
+    bool hasAlpha() const { return header_.colourType & 4; }
+    /// Of a converted row.
+    std::size_t length() const { return std::size_t(header_.width) * (hasAlpha() ? 4 : 3); }
+
+    /// False where the row's filter does not exist. `into` has room for a byte more.
+    PLATFORM_PIXEL_LOOP bool next(uchar* into) {
+        const int y = y_++;
+        if (y < undoneRows_) {
+            std::memcpy(into, header_.colourType == colour ? undone(y) : pending_.data(), length());
+            return true;
+        }
+        const int filter = filterOf(y);
+        const uchar* const above = y == 0 ? undone_.data() : undone(y - 1);
+        undoneRows_ = y + 1;
+        switch (header_.colourType) {
+        case colour:
+        case colourAlpha: {
+            const RowTarget target{undone(y), into};
+            bool isUndone = false;
+            // Rows of a filter that chains each pixel to the one before are worth undoing two at a time.
+            if (y + 1 < header_.height && filterOf(y + 1) == filter && filter != 0 && filter != 2) {
+                undoneRows_ = y + 2;
+                const uchar* const rows[] = {rowOf(y), rowOf(y + 1)};
+                const RowTarget targets[] = {target, {undone(y + 1), pending_.data()}};
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rows, above, length_, targets)
+                                                        : unfilterPixels<4>(filter, rows, above, length_, targets);
+            } else {
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rowOf(y), above, length_, target)
+                                                        : unfilterPixels<4>(filter, rowOf(y), above, length_, target);
+            }
+            if (isUndone && header_.colourType == colour) std::memcpy(into, undone(y), length_);
+            return isUndone;
+        }
+        default:
+            if (!unfilterBytes(filter, rowOf(y), above, length_, header_.channelCount, undone(y))) return false;
+            convertGrey(undone(y), into);
+            return true;
+        }
+    }
+
+private:
+    void convertGrey(const uchar* row, uchar* into) const {
+        if (header_.colourType == grey) {
+            for (int x = 0; x < header_.width; ++x, into += 3) into[0] = into[1] = into[2] = row[x];
+            return;
+        }
+        auto* const pixels = reinterpret_cast<QRgb*>(into);
+        for (int x = 0; x < header_.width; ++x)
+            pixels[x] = qPremultiply(qRgba(row[2 * x], row[2 * x], row[2 * x], row[2 * x + 1]));
+    }
+
+    int filterOf(int y) const { return pixels_[std::size_t(y) * (length_ + 1)]; }
+    const uchar* rowOf(int y) const { return pixels_ + std::size_t(y) * (length_ + 1) + 1; }
+    uchar* undone(int y) { return &undone_[std::size_t(1 + y % 3) * (length_ + 1)]; }
+
+    Header header_;
+    const uchar* pixels_;
+    std::size_t length_;
+    /// The next row handed out, and the rows undone so far, which may be one more.
+    int y_ = 0;
+    int undoneRows_ = 0;
+    std::vector<uchar> undone_;
+    /// The second of two rows undone at once, premultiplied, where it has alpha.
+    std::vector<uchar> pending_;
+};
+
+/// The pixels at their own size.
+QImage whole(const Header& header, Rows& rows) {
+    const QSize size(header.width, header.height);
+    const auto format = rows.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage image = forDecoding(size, format);
+    if (image.isNull()) image = QImage(size, format);
+    if (image.isNull()) return {};
+    std::vector<uchar> converted(rows.length() + 1);
+    for (int y = 0; y < header.height; ++y) {
+        if (!rows.next(converted.data())) return {};
+        if (rows.hasAlpha()) {
+            std::memcpy(image.scanLine(y), converted.data(), rows.length());
+            continue;
+        }
+        auto* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < header.width; ++x) {
+            pixels[x] = qRgb(converted[3 * x + 2], converted[3 * x + 1], converted[3 * x]);
+        }
+    }
+    return image;
+}
+
+/// The pixels at `size`, keeping only the few rows that the next row of the result takes.
+QImage resampled(const Header& header, Rows& rows, QSize size) {
+    const bool hasAlpha = rows.hasAlpha();
+    painting::RowResampler resampler(
+        {header.width, header.height}, hasAlpha ? 4 : 3, !hasAlpha, size, {0, 0, size.width(), size.height()});
+    const auto format = hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage image = forScaling(size, format);
+    // The resampler writes an even number of pixels a row.
+    if (image.isNull()) image = QImage(size.width() + size.width() % 2, size.height(), format);
+    if (image.isNull()) return {};
+
+    const int taps = resampler.taps();
+    // Whole words a row, and a byte more.
+    const std::size_t rowLength = (rows.length() + 4) / 4 * 4;
+    std::vector<uchar> kept(rowLength * taps);
+    std::vector<const uchar*> taken(taps);
+    for (int y = 0, converted = 0; y < size.height(); ++y) {
+        const int first = resampler.firstRow(y);
+        for (; converted < first + taps; ++converted) {
+            if (!rows.next(&kept[(converted % taps) * rowLength])) return {};
+        }
+        for (int tap = 0; tap < taps; ++tap) taken[tap] = &kept[((first + tap) % taps) * rowLength];
+        resampler.mix(y, taken, image.scanLine(y));
+    }
+    return size.width() % 2 && image.width() != size.width() ? image.copy(0, 0, size.width(), size.height()) : image;
+}
+
+} // namespace
+
+std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mostPixels) {
+    auto parts = partsOf(data);
+    if (!parts) return {};
+    const Header& header = parts->header;
+    if (qint64(header.width) * header.height > mostPixels) return {};
+    size = size.boundedTo({header.width, header.height});
+    if (size.isEmpty()) return {};
+
+    // Each row starts with its filter.
+    const std::size_t rowLength = std::size_t(header.width) * header.channelCount + 1;
+    const auto pixels = inflated(parts->compressed, rowLength * header.height);
+    if (!pixels) return {};
+    parts->compressed = {};
+    Rows rows(header, pixels.get());
+    const QImage image =
+        size == QSize(header.width, header.height) ? whole(header, rows) : resampled(header, rows, size);
+    if (image.isNull()) return {};
+    return image;
+}
+
+} // namespace platform
