@@ -6,13 +6,19 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <emmintrin.h>
 #include <libdeflate.h>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
+
+#ifdef __SSE2__
+
 namespace {
 
 constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
@@ -404,5 +410,14 @@ std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mo
     if (image.isNull()) return {};
     return image;
 }
+
+#else
+
+// Elsewhere the other readers take them all.
+std::optional<QImage> readPlainPng(const QByteArray&, QSize, qint64) {
+    return {};
+}
+
+#endif
 
 } // namespace platform

@@ -203,6 +203,9 @@ int noise(int x, int y, int channel) {
 }
 
 TEST(PlainPng, ReadsPixelForPixelWhatQtReadsAndResamples) {
+#ifndef __SSE2__
+    GTEST_SKIP() << "Only processors with SSE2 read PNG here.";
+#endif
     constexpr int width = 61, height = 47;
     const auto kind = [](int colourType, std::optional<int> filters = {}) {
         return PngLayout{.width = width, .height = height, .colourType = colourType, .filters = filters};
