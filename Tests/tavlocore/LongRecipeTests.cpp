@@ -52,7 +52,7 @@ TEST_F(LongRecipeTest, EveryLineAndStepHasItsOwnRecordAndEntry) {
     std::vector<std::optional<std::string>> readQuantities;
     for (const auto& ingredient : ingredients) readQuantities.push_back(ingredient->attributes->quantity);
     EXPECT_THAT(readQuantities, ElementsAreArray(quantities));
-    EXPECT_THAT(idsOf(recipe->sortedStep), ElementsAreArray(stepIds));
+    EXPECT_THAT(idsOf(recipe->sortedStep.list()), ElementsAreArray(stepIds));
     std::vector<std::optional<std::string>> readTexts;
     for (const auto& step : recipe->sortedStep) readTexts.push_back(step->attributes->stepDescription);
     EXPECT_THAT(readTexts, ElementsAreArray(stepTexts));
@@ -78,7 +78,7 @@ TEST_F(LongRecipeTest, AnEntryOrRecordOutlivesTheModelsThatMadeIt) {
     {
         const Details details("long");
         kept = details.canBeAddedProduct.latest().value().back();
-        step = successData(details.currentState().recipe)->sortedStep.back();
+        step = successData(details.currentState().recipe)->sortedStep.list().back();
     }
     EXPECT_TRUE(step.expired());
     // The last entry still works on its line, with its ingredient, and everything goes with it.
@@ -88,6 +88,20 @@ TEST_F(LongRecipeTest, AnEntryOrRecordOutlivesTheModelsThatMadeIt) {
     const std::weak_ptr<const TavlocoreIngredient> last = kept->ingredient;
     kept.reset();
     EXPECT_TRUE(last.expired());
+}
+
+TEST_F(LongRecipeTest, StepsAreMadeWhenFirstReadEvenOnceTheirCatalogueIsGone) {
+    ASSERT_TRUE(loadCatalogueText(longRecipeCatalogue()));
+    const auto recipe = successData(Details("long").currentState().recipe);
+    const auto copy = *recipe;
+    EXPECT_FALSE(recipe->sortedStep.isMade());
+    EXPECT_EQ(recipe->sortedStep.size(), std::size_t{lineCount});
+
+    ASSERT_TRUE(loadCatalogueText(R"({"recipes": [{"id": "long", "title": "Short", "steps": ["Serve."]}]})"));
+    EXPECT_EQ(recipe->sortedStep[lineCount - 1]->attributes->stepDescription,
+        "Step 300: stir, then stir again.");
+    EXPECT_TRUE(copy.sortedStep.isMade());
+    EXPECT_EQ(copy.sortedStep[0], recipe->sortedStep[0]);
 }
 
 } // namespace

@@ -22,18 +22,21 @@ std::string joined(std::string_view head, char separator, std::string_view tail)
     return text;
 }
 
-List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
-    List<TavlocoreRecipeStep> steps;
-    const std::string_view texts = recipe.stepTexts;
-    makeInBlocks<TavlocoreRecipeStep>(steps, recipe.stepEnds.size(), [&](auto& slot, std::size_t index) {
-        // "<recipe>#<n>", numbered from one.
-        char number[24];
-        const auto numberEnd = std::to_chars(number, number + sizeof number, index + 1).ptr;
-        const auto start = index == 0 ? 0 : recipe.stepEnds[index - 1];
-        slot.emplace(joined(recipe.id, '#', std::string_view(number, static_cast<std::size_t>(numberEnd - number))),
-            TavlocoreRecipeStepAttributes{std::string(texts.substr(start, recipe.stepEnds[index] - start))});
-    });
-    return steps;
+/// With copies of the texts, since the catalogue may be gone by the time they are read.
+LazyList<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
+    return {recipe.stepEnds.size(), [id = recipe.id, texts = recipe.stepTexts, ends = recipe.stepEnds] {
+                List<TavlocoreRecipeStep> steps;
+                makeInBlocks<TavlocoreRecipeStep>(steps, ends.size(), [&](auto& slot, std::size_t index) {
+                    // "<recipe>#<n>", numbered from one.
+                    char number[24];
+                    const auto numberEnd = std::to_chars(number, number + sizeof number, index + 1).ptr;
+                    const auto start = index == 0 ? 0 : ends[index - 1];
+                    slot.emplace(
+                        joined(id, '#', std::string_view(number, static_cast<std::size_t>(numberEnd - number))),
+                        TavlocoreRecipeStepAttributes{texts.substr(start, ends[index] - start)});
+                });
+                return steps;
+            }};
 }
 
 List<TavlocoreIngredient> lineRecords(const Recipe& recipe) {
