@@ -20,6 +20,7 @@ void Source::track() const {
 }
 
 void Source::notify() const {
+    if (listeners_.empty()) return;
     forgetGone();
     // A copy, since a listener may add another or release this source.
     for (const auto& weak : std::vector(listeners_)) {

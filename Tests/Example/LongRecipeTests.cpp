@@ -1,6 +1,7 @@
 #include "Benchmarks/Support/LongRecipe.h"
 #include "Example/Features/Details.h"
 #include "Tests/Example/AppTest.h"
+#include "tavlocore/ViewModels/RecipeViewModel.h"
 
 namespace example {
 namespace {
@@ -24,8 +25,14 @@ TEST_F(LongRecipeTest, OpensAndBuildsOnlyTheRowsInSight) {
     EXPECT_TRUE(host.shows(std::to_string(lineCount) + " ingredients"));
     EXPECT_TRUE(host.shows(textContaining("Spice 0")));
     EXPECT_LT(host.count(textContaining("Spice ")), 100U);
+    // The page's own record, for as long as the page holds it.
+    tavlo::TavlocoreRecipeViewModel card;
+    card.setEventEvent(tavlo::TavlocoreRecipeContractEventFetchRecipeFromId{longRecipeId});
+    const auto recipe = card.currentState().recipe;
+    EXPECT_FALSE(recipe->sortedStep.isMade());
 
     host.tap("Cooking");
+    EXPECT_TRUE(recipe->sortedStep.isMade());
     EXPECT_TRUE(host.shows("spice 0"));
     EXPECT_FALSE(host.shows(textContaining("Step 1:")));
     for (int fling = 0; fling < 10; ++fling) host.fling({195, 600}, {0, -400});

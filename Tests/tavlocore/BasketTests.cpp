@@ -18,6 +18,15 @@ double priceOf(const std::string& recipeId) {
     return TavlocoreBasketPreviewViewModel(recipeId).currentState().recipePrice;
 }
 
+TEST_F(BasketTest, TheRemainingPriceIsTheRecipesUntilAChange) {
+    Details details("soup");
+    EXPECT_EQ(details.footer().priceOfRemainingProducts.latest(), 5);
+    const auto& tomatoes = *details.row(0).currentState().basketEntry;
+    const double tomatoPrice = tomatoes.unitPrice * details.row(0).productQtySubject.latest().value();
+    details.row(0).ignoreBasketEntryInRecipe();
+    EXPECT_EQ(details.footer().priceOfRemainingProducts.latest(), 5 - tomatoPrice);
+}
+
 TEST_F(BasketTest, TheDetailsSortScaleAndAddTheProducts) {
     Details details("soup");
     EXPECT_THAT(idsOf(details.canBeAddedProduct), ElementsAre("soup/tomato", "soup/onion"));

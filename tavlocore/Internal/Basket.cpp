@@ -150,7 +150,10 @@ std::string Basket::handOver(const std::string& checkout) {
 }
 
 Meal& Basket::editMeal(const Recipe& recipe) {
-    return meals_.try_emplace(&recipe, recipe, recipe.guests).first->second;
+    auto& meal = meals_.try_emplace(&recipe, recipe, recipe.guests).first->second;
+    // Whoever edits it may change it.
+    meal.priceAsMade_.reset();
+    return meal;
 }
 
 Entry& Basket::editEntry(const Product& product) {

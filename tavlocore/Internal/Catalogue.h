@@ -85,10 +85,6 @@ struct Line {
     /// Written without an amount, which counts as a pinch.
     bool isUnmeasured = false;
 
-    /// "<recipe>/<ingredient>".
-    std::string recordId() const;
-    Ref<TavlocoreIngredient> record() const;
-
     /// In fractions of a pack.
     double packsOf(const Product& product, std::int32_t guests) const;
     /// Of the whole packs of its proposed product; 0 when at home or unavailable.
@@ -118,8 +114,6 @@ struct Recipe {
     std::string stepTexts;
     std::vector<std::size_t> stepEnds;
     MadeOnDemand<TavlocoreRecipe> madeRecord;
-    /// By line, from the first that is asked for: few recipes are seen of many, and a line stays small.
-    mutable std::vector<MadeOnDemand<TavlocoreIngredient>> madeLineRecords;
     /// The title and the ingredients.
     std::string searchText;
     std::size_t titleSearchSize = 0;
@@ -134,7 +128,7 @@ struct Recipe {
     /// Rounded to the nearest cent.
     Cents pricePerServe() const { return (price + guests / 2) / guests; }
     TavlocoreRecipePricing pricingFor(std::int32_t guestCount) const;
-    /// With the records of its lines and steps.
+    /// With the records of its lines, one a line in their order, and of its steps.
     Ref<TavlocoreRecipe> record() const;
 };
 

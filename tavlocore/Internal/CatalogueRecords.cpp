@@ -1,5 +1,7 @@
 #include "tavlocore/Internal/Catalogue.h"
+#include "tavlocore/Internal/MadeInBlocks.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tavlo {
@@ -14,59 +16,52 @@ std::string durationText(std::int32_t minutes) {
 
 /// `head`, `separator` and `tail` in one allocation.
 std::string joined(std::string_view head, char separator, std::string_view tail) {
-    std::string text;
-    text.reserve(head.size() + 1 + tail.size());
-    text.append(head).append(1, separator).append(tail);
+    std::string text(head.size() + 1 + tail.size(), separator);
+    std::ranges::copy(head, text.begin());
+    std::ranges::copy(tail, text.begin() + static_cast<std::ptrdiff_t>(head.size() + 1));
     return text;
 }
 
-List<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
-    List<TavlocoreRecipeStep> steps;
-    steps.reserve(recipe.stepEnds.size());
-    const std::string_view texts = recipe.stepTexts;
-    std::size_t start = 0;
-    for (const auto end : recipe.stepEnds) {
-        // "<recipe>#<n>", numbered from one.
-        char number[24];
-        const auto numberEnd = std::to_chars(number, number + sizeof number, steps.size() + 1).ptr;
-        steps.push_back(makeRef(TavlocoreRecipeStep{
-            joined(recipe.id, '#', std::string_view(number, static_cast<std::size_t>(numberEnd - number))),
-            TavlocoreRecipeStepAttributes{std::string(texts.substr(start, end - start))},
-        }));
-        start = end;
-    }
-    return steps;
+/// With copies of the texts, since the catalogue may be gone by the time they are read.
+LazyList<TavlocoreRecipeStep> stepRecords(const Recipe& recipe) {
+    return {recipe.stepEnds.size(), [id = recipe.id, texts = recipe.stepTexts, ends = recipe.stepEnds] {
+                List<TavlocoreRecipeStep> steps;
+                makeInBlocks<TavlocoreRecipeStep>(steps, ends.size(), [&](auto& slot, std::size_t index) {
+                    // "<recipe>#<n>", numbered from one.
+                    char number[24];
+                    const auto numberEnd = std::to_chars(number, number + sizeof number, index + 1).ptr;
+                    const auto start = index == 0 ? 0 : ends[index - 1];
+                    slot.emplace(
+                        joined(id, '#', std::string_view(number, static_cast<std::size_t>(numberEnd - number))),
+                        TavlocoreRecipeStepAttributes{texts.substr(start, ends[index] - start)});
+                });
+                return steps;
+            }};
+}
+
+List<TavlocoreIngredient> lineRecords(const Recipe& recipe) {
+    List<TavlocoreIngredient> records;
+    makeInBlocks<TavlocoreIngredient>(records, recipe.lines.size(), [&](auto& slot, std::size_t index) {
+        const auto& line = recipe.lines[index];
+        // The ingredients lie apart in the catalogue, so a long recipe waits on each unless it is fetched ahead.
+        if (index + 8 < recipe.lines.size()) __builtin_prefetch(recipe.lines[index + 8].ingredient);
+        // Filled in place, since its texts are mostly short, and moving them costs as much as making them.
+        auto& record = slot.emplace();
+        record.id = joined(recipe.id, '/', line.ingredient->id);
+        record.name = line.ingredient->name;
+        auto& attributes = record.attributes.emplace();
+        attributes.name = line.ingredient->name;
+        attributes.quantity = decimalText(line.amount.value, 3);
+        attributes.unit.emplace(line.amount.unit->name);
+        attributes.pictureUrl = line.ingredient->picture;
+    });
+    return records;
 }
 
 } // namespace
 
-std::string Line::recordId() const {
-    return joined(recipe->id, '/', ingredient->id);
-}
-
-Ref<TavlocoreIngredient> Line::record() const {
-    auto& made = recipe->madeLineRecords;
-    if (made.empty()) made.resize(recipe->lines.size());
-    return made[static_cast<std::size_t>(this - recipe->lines.data())].get([this] {
-        return TavlocoreIngredient{
-            .id = recordId(),
-            .name = ingredient->name,
-            .attributes =
-                TavlocoreIngredientAttributes{
-                    .name = ingredient->name,
-                    .quantity = decimalText(amount.value, 3),
-                    .unit = std::string(amount.unit->name),
-                    .pictureUrl = ingredient->picture,
-                },
-        };
-    });
-}
-
 Ref<TavlocoreRecipe> Recipe::record() const {
     return madeRecord.get([this] {
-        List<TavlocoreIngredient> ingredients;
-        ingredients.reserve(lines.size());
-        for (const auto& line : lines) ingredients.push_back(line.record());
         return TavlocoreRecipe{
             .id = id,
             .attributes =
@@ -79,7 +74,7 @@ Ref<TavlocoreRecipe> Recipe::record() const {
                 },
             .relationships =
                 TavlocoreRecipeRelationships{
-                    .ingredients = {{std::move(ingredients)}},
+                    .ingredients = {{lineRecords(*this)}},
                     .sponsors = {{recordsOf(sponsors)}},
                     .tags = {{recordsOf(diets)}},
                 },

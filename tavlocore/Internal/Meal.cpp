@@ -18,6 +18,8 @@ Meal::Meal(const Recipe& recipe, std::int32_t guestCount)
     : guests(guestCount) {
     choices.reserve(recipe.lines.size());
     for (const auto& line : recipe.lines) choices.push_back(firstChoice(line));
+    // The first choices are the products that the recipe's price was worked out with.
+    if (guests == recipe.guests) priceAsMade_ = recipe.price;
 }
 
 std::int32_t Meal::count(LineStatus status) const {
@@ -25,6 +27,7 @@ std::int32_t Meal::count(LineStatus status) const {
 }
 
 Cents Meal::priceOfProposed() const {
+    if (priceAsMade_) return *priceAsMade_;
     Cents sum = 0;
     for (const auto& each : choices) {
         if (each.status == LineStatus::proposed) sum += each.product->price * packsFor(each);

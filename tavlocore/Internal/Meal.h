@@ -46,6 +46,12 @@ struct Meal {
     Cents priceOfProposed() const;
 
 private:
+    friend class Basket;
+
+    /// The recipe's own price, while the meal is as it was made for the recipe's guests: a long recipe's proposed
+    /// products lie all over the catalogue. The basket forgets it at the first change.
+    std::optional<Cents> priceAsMade_;
+
     static std::size_t indexOf(const Line& line) { return static_cast<std::size_t>(&line - line.recipe->lines.data()); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tavlocore/Records/Ingredient.h"
+#include "tavlocore/Records/LazyList.h"
 #include "tavlocore/Records/Sponsor.h"
 #include "tavlocore/Records/Tag.h"
 
@@ -42,7 +43,8 @@ struct TavlocoreRecipe {
     std::string id{};
     std::optional<TavlocoreRecipeAttributes> attributes{};
     std::optional<TavlocoreRecipeRelationships> relationships{};
-    List<TavlocoreRecipeStep> sortedStep{};
+    /// Made when first read: a page shows them only on its cooking tab.
+    LazyList<TavlocoreRecipeStep> sortedStep{};
     /// Durations read "15m", "1h30m" or "0m".
     std::string totalTime{};
     std::string preparationTimeIos{};

@@ -1,6 +1,7 @@
 #include "tavlocore/ViewModels/RecipeProductsViewModel.h"
 
 #include "Platform/Foundation/Overloaded.h"
+#include "tavlocore/Internal/MadeInBlocks.h"
 #include "tavlocore/Internal/Session.h"
 
 #include <algorithm>
@@ -49,12 +50,28 @@ void TavlocoreRecipeProductsViewModel::open(const std::string& recipeId) {
 
 TavlocoreEntriesInRecipe TavlocoreRecipeProductsViewModel::entriesWith(
     std::initializer_list<LineStatus> statuses) const {
+    const auto bit = [](LineStatus status) { return 1U << static_cast<unsigned>(status); };
+    unsigned wanted = 0;
+    for (const auto status : statuses) wanted |= bit(status);
+    const auto isWanted = [&](LineStatus status) { return (wanted & bit(status)) != 0; };
     TavlocoreEntriesInRecipe found;
+    found.reserve(static_cast<std::size_t>(std::ranges::count_if(lineStatuses_, isWanted)));
     // The entries follow the recipe's lines in order, as do their statuses.
     for (std::size_t index = 0; index < lineStatuses_.size(); ++index) {
-        if (std::ranges::count(statuses, lineStatuses_[index]) > 0) found.push_back(entries_[index]);
+        if (isWanted(lineStatuses_[index])) found.push_back(entries_[index]);
     }
     return found;
+}
+
+void TavlocoreRecipeProductsViewModel::makeEntries(const Recipe& recipe, const TavlocoreRecipe& record) {
+    struct Entry final : TavlocoreBasketEntryInRecipeViewModel {
+        Entry(const Line& line, Ref<TavlocoreIngredient> ingredient, IngredientReplacement replaces)
+            : TavlocoreBasketEntryInRecipeViewModel(line, std::move(ingredient), std::move(replaces)) {}
+    };
+    const auto replaces = std::make_shared<const std::function<void(const std::string&)>>(replacement());
+    const auto& ingredients = record.relationships->ingredients->data;
+    makeInBlocks<Entry>(entries_, recipe.lines.size(),
+        [&](auto& slot, std::size_t index) { slot.emplace(recipe.lines[index], ingredients[index], replaces); });
 }
 
 void TavlocoreRecipeProductsViewModel::publish() {
@@ -71,16 +88,7 @@ void TavlocoreRecipeProductsViewModel::publish() {
     if (record != recipe_) {
         recipe_ = record;
         entries_.clear();
-        entries_.reserve(recipe ? recipe->lines.size() : 0);
-        // Each in one allocation with its counts, as there may be thousands.
-        struct Entry final : TavlocoreBasketEntryInRecipeViewModel {
-            Entry(const Line& line, Ref<TavlocoreIngredient> ingredient, IngredientReplacement replaces)
-                : TavlocoreBasketEntryInRecipeViewModel(line, std::move(ingredient), std::move(replaces)) {}
-        };
-        const auto replaces = std::make_shared<const std::function<void(const std::string&)>>(replacement());
-        for (const auto& line : recipe ? std::span(recipe->lines) : std::span<const Line>()) {
-            entries_.push_back(std::make_shared<Entry>(line, line.record(), replaces));
-        }
+        if (recipe) makeEntries(*recipe, *record);
     }
     lineStatuses_.clear();
     if (recipe && recipe->lines.size() == entries_.size()) {

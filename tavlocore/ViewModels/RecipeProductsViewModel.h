@@ -25,6 +25,7 @@ using TavlocoreDynamicRecipeDetailContractEvent = std::variant<TavlocoreDynamicR
     TavlocoreDynamicRecipeDetailContractEventUpdateGuests>;
 
 enum class LineStatus;
+struct Recipe;
 
 /// A recipe with its guests and its products: what its details and its row in the planner's basket share.
 class TAVLO_API TavlocoreRecipeProductsViewModel : public ContractViewModel<TavlocoreDynamicRecipeDetailContractState> {
@@ -48,6 +49,8 @@ private:
     void publish() final;
     void publishFailure() final;
     void open(const std::string& recipeId);
+    /// One for each line, whose ingredients are those of `record`.
+    void makeEntries(const Recipe& recipe, const TavlocoreRecipe& record);
 
     virtual void didOpen(const std::string& /*recipeId*/) {}
     virtual void publishProducts() = 0;

@@ -90,7 +90,7 @@ View SelectedTab::cookingTab() const {
     };
     return Group(
         ifPresent(shownIngredients(recipe), ingredientsContent),
-        StepsContent{withoutNulls(recipe->sortedStep), page.params});
+        StepsContent{withoutNulls(recipe->sortedStep.list()), page.params});
 }
 
 } // namespace tavlo
