@@ -179,18 +179,4 @@ void paintCommands(Raster raster, std::span<const Command> commands) {
     }
 }
 
-std::optional<std::size_t> coveringCommand(std::span<const Command> commands, PixelRect area) {
-    const auto covers = [area](const Command& command) {
-        const auto* fill = std::get_if<draw::Fill>(&command.content);
-        if (!fill || fill->radii != CornerRadii{} || qAlpha(toPixel(fill->color)) != 255) return false;
-        const auto placement = Placement::of(command);
-        if (!placement || !placement->isUpright()) return false;
-        const auto painted = command.bounds.intersection(placement->extent().movedBy(placement->anchor));
-        return painted.intersection(area) == area;
-    };
-    const auto last = std::ranges::find_if(commands.rbegin(), commands.rend(), covers);
-    if (last == commands.rend()) return std::nullopt;
-    return std::size_t(commands.rend() - last) - 1;
-}
-
 } // namespace platform::painting

@@ -64,8 +64,6 @@ void Surface::move(PixelRect destination, PixelOffset distance) {
 
 void Surface::paint(std::span<const Command> commands, PixelRect area) {
     const Raster raster = implementation_->raster().within(area);
-    if (const auto covering = coveringCommand(commands, raster.area))
-        return paintCommands(raster, commands.subspan(*covering));
     clear(raster, white);
     paintCommands(raster, commands);
 }

@@ -106,43 +106,6 @@ TEST(Surface, PixelsDependNeitherOnTheCutNorOnThePlace) {
     }
 }
 
-/// An area painted under a fill that covers it is left as it is below that fill, and under one that does not cover
-/// it, or not with one colour throughout, it shows what lies beneath.
-TEST(Surface, AreasPaintedOverWhatHidesThemLookAsAWholeFrameDoes) {
-    const Rect beneath{{10, 10}, {80, 80}};
-    const Rect cover{{20, 20}, {60, 60}};
-    const PixelRect area{22, 22, 78, 78};
-    const auto fill = [](Color color, CornerRadii radii = {}) { return draw::Fill{radii, color}; };
-    auto cut = placed(fill(Color::red), cover);
-    cut.bounds = {20, 20, 60, 80};
-    auto turned = placed(fill(Color::red), cover);
-    turned.transform = {{0.8, 0.6}, {50, 8}};
-
-    const std::pair<const char*, Command> covers[] = {
-        {"opaque", placed(fill(Color::red), cover)},
-        {"see-through", placed(fill(Color::red.opacity(0.5)), cover)},
-        {"rounded", placed(fill(Color::red, all(25)), cover)},
-        {"cut short by its bounds", cut},
-        {"turned", turned},
-        {"smaller than the area", placed(fill(Color::red), {{25, 25}, {50, 50}})},
-    };
-    for (const auto& [name, candidate] : covers) {
-        SCOPED_TRACE(name);
-        auto commands = sampler(beneath.size, Transform::translation(beneath.origin));
-        commands.push_back(candidate);
-        commands.push_back(placed(fill(Color::blue.opacity(0.3), all(8)), {{25, 40}, {50, 20}}));
-
-        const Painting whole(commands);
-        Painting painted({blackBox({{}, {100, 100}})});
-        painted.paint(commands, area);
-        int differ = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) differ += painted.at(x, y) != whole.at(x, y);
-        }
-        EXPECT_EQ(differ, 0);
-    }
-}
-
 TEST(Surface, TouchesNothingOutsideTheBoundsOfACommand) {
     for (auto command : sampler({100, 100}, {})) {
         command.bounds = {0, 0, 50, 100};
