@@ -94,8 +94,13 @@ void Tree::rebuild() {
     // Parents first: they rebuild or remove what is below them.
     std::ranges::stable_sort(stale, {}, [](const auto& ref) { return ref.get()->depth(); });
 
-    root_->showContainer(VStack(content_) | padding(window.safeArea)
-        | frame({.width = window.size.width, .height = window.size.height}) | overlay(popup_));
+    const Root root{content_, popup_, window.size, window.safeArea};
+    if (!rootView_ || rootView_->first != root) {
+        rootView_.emplace(root,
+            VStack(content_) | padding(window.safeArea)
+                | frame({.width = window.size.width, .height = window.size.height}) | overlay(popup_));
+    }
+    root_->showContainer(rootView_->second);
     for (const auto& ref : stale) {
         if (auto* element = ref.get()) element->rebuildIfStale();
     }

@@ -82,6 +82,16 @@ private:
         Animated<double> opacity;
     };
 
+    /// What the view at the root is made of.
+    struct Root {
+        View content;
+        View popup;
+        Size size;
+        EdgeInsets safeArea;
+
+        bool operator==(const Root&) const = default;
+    };
+
     void rebuild();
     void layOut();
     void runActions();
@@ -103,6 +113,8 @@ private:
     std::vector<Action> actions_;
     std::vector<Ghost> ghosts_;
     std::unique_ptr<Subtree> root_;
+    /// Kept while what it is made of stays, since the same view is shown again at no cost.
+    std::optional<std::pair<Root, View>> rootView_;
 };
 
 } // namespace platform
