@@ -23,7 +23,7 @@ void describe(const Line& line, TavlocoreItemSelectorContractState& state) {
     state.ingredientName = line.ingredient->name;
     state.ingredientQuantity = saturated(std::round(scaled()));
     state.ingredientUnit = line.amount.unit->name;
-    state.guestCount = session().basket->meal(*line.recipe).guests;
+    state.guestCount = session().basket->guests(*line.recipe);
     state.defaultRecipeGuest = line.recipe->guests * multiple;
 }
 

@@ -42,8 +42,7 @@ void TavlocoreRecipeViewModel::publish() {
 
     const auto& basket = *session().basket;
     const bool isInCart = basket.contains(*recipe);
-    if (isInCart || guestsInBasket.latest())
-        guestsInBasket.update(isInCart ? basket.meal(*recipe).guests : recipe->guests);
+    if (isInCart || guestsInBasket.latest()) guestsInBasket.update(isInCart ? basket.guests(*recipe) : recipe->guests);
     const auto record = recipe->record();
     uiState.update({.recipeState = successWith(record), .recipe = record, .isInCart = isInCart});
 }
