@@ -39,11 +39,6 @@ const Meal* Basket::findMeal(const Recipe& recipe) const {
     return found == meals_.end() ? nullptr : &found->second;
 }
 
-Meal Basket::meal(const Recipe& recipe) const {
-    const auto* found = findMeal(recipe);
-    return found ? *found : Meal(recipe, recipe.guests);
-}
-
 Choice Basket::choice(const Line& line) const {
     const auto* found = findMeal(*line.recipe);
     return found ? found->choice(line) : firstChoice(line);

@@ -20,6 +20,23 @@ struct Entry {
     Recipes recipes() const;
 };
 
+/// A recipe's meal as the basket keeps it, read in place, or else made as the recipe is written. It is read before the
+/// basket changes.
+class BasketMeal {
+public:
+    BasketMeal(const Meal* kept, const Recipe& recipe)
+        : kept_(kept) {
+        if (!kept) made_.emplace(recipe, recipe.guests);
+    }
+
+    const Meal& operator*() const { return kept_ ? *kept_ : *made_; }
+    const Meal* operator->() const { return &**this; }
+
+private:
+    const Meal* kept_;
+    std::optional<Meal> made_;
+};
+
 /// The shopper's choices for each recipe, and the entries that follow from them. A recipe is in the basket while one
 /// of its lines is. A change that would take more than `mostPacks` of a product, for a line or for the basket, is
 /// refused: it returns false and the basket stays as it was.
@@ -35,7 +52,7 @@ public:
     /// Null until the shopper has opened or added the recipe.
     const Meal* findMeal(const Recipe& recipe) const;
     /// The same, or else the recipe as it is written.
-    Meal meal(const Recipe& recipe) const;
+    BasketMeal meal(const Recipe& recipe) const { return {findMeal(recipe), recipe}; }
     Choice choice(const Line& line) const;
     std::int32_t guests(const Recipe& recipe) const;
     Cents total() const;

@@ -28,9 +28,9 @@ void TavlocoreBasketPreviewViewModel::publish() {
     if (!recipe || !session().basket->contains(*recipe)) return uiState.update({TavlocoreBasicUiStateEmpty{}});
     const auto meal = session().basket->meal(*recipe);
     uiState.update({
-        .recipeInfo = successWith(TavlocoreBasketPreviewInfo{meal.count(LineStatus::added)}),
-        .recipeGuest = meal.guests,
-        .recipePrice = euros(meal.price),
+        .recipeInfo = successWith(TavlocoreBasketPreviewInfo{meal->count(LineStatus::added)}),
+        .recipeGuest = meal->guests,
+        .recipePrice = euros(meal->price),
     });
 }
 

@@ -16,7 +16,7 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::setEventEvent(
     const TavlocoreDynamicRecipeDetailFooterContractEvent& /*event*/) {
     if (!accepts("OnTapContinueShopping")) return;
     const auto* recipe = findRecipe(recipeId_);
-    if (recipe && session().basket->meal(*recipe).count(LineStatus::proposed) > 0) {
+    if (recipe && session().basket->meal(*recipe)->count(LineStatus::proposed) > 0) {
         isAddingRemainingIngredients.update(true);
         if (refuses()) return;
         session().basket.change([recipe](Basket& basket) { basket.addProposed(*recipe); });
@@ -41,21 +41,18 @@ void TavlocoreDynamicRecipeDetailFooterViewModel::publish() {
         return uiState.update(lastAnswer_->state);
     }
     using enum TavlocoreIngredientStatusTypes;
-    // The basket's own meal when it has one, rather than a copy of its choices.
-    std::optional<Meal> proposed;
-    const auto* kept = session().basket->findMeal(*recipe);
-    const auto& meal = kept ? *kept : proposed.emplace(*recipe, recipe->guests);
-    const auto remaining = meal.count(LineStatus::proposed);
-    priceOfProductsInBasket.update(euros(meal.price));
-    priceProductsInBasketPerGuest.update(euros(meal.price) / meal.guests);
-    priceOfRemainingProducts.update(euros(meal.priceOfProposed()));
+    const auto meal = session().basket->meal(*recipe);
+    const auto remaining = meal->count(LineStatus::proposed);
+    priceOfProductsInBasket.update(euros(meal->price));
+    priceProductsInBasketPerGuest.update(euros(meal->price) / meal->guests);
+    priceOfRemainingProducts.update(euros(meal->priceOfProposed()));
     isAddingRemainingIngredients.update(false);
     lastAnswer_ = {
         .recipeId = recipeId_,
         .basketStamp = basketStamp,
         .state =
             {
-                .guests = meal.guests,
+                .guests = meal->guests,
                 .priceStatus = TavlocoreComponentUiState::success,
                 .ingredientsStatus = {remaining > 0 ? remainingToAdd : noMoreToAdd, remaining},
             },

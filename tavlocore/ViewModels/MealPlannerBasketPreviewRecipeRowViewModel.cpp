@@ -31,7 +31,7 @@ void TavlocoreMealPlannerBasketPreviewRecipeRowViewModel::publishProducts() {
     if (const auto* recipe = findRecipe(id)) {
         const auto meal = session().basket->meal(*recipe);
         recipeRowState.update(
-            {.recipePrice = euros(meal.price), .allFoundProductCount = meal.count(LineStatus::added)});
+            {.recipePrice = euros(meal->price), .allFoundProductCount = meal->count(LineStatus::added)});
     }
     foundProduct.update(entriesWith({LineStatus::added}));
     deletedProduct.update(entriesWith({LineStatus::ignored, LineStatus::deleted}));
