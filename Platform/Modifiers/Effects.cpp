@@ -83,7 +83,9 @@ public:
     void configure(Props /*props*/) {}
 
 private:
+    /// Drawn afresh each frame, so that the last picture stands where the box was drawn last.
     void draw(const Canvas& canvas) override {
+        invalidateDrawing();
         lastPicture_ = canvas.captured([this](const Canvas& layer) { content().paint(layer); });
     }
 

@@ -173,7 +173,7 @@ private:
     }
 
     void keep(std::size_t index, Item item) {
-        item.subtree->showContainer(Stack(layout_.axis, layout_.options, {list_->row(index)}));
+        item.subtree->showContainer(Stack(layout_.axis, layout_.options, {list_->row(index)})).keepRecording();
         items_.emplace(index, std::move(item));
     }
 

@@ -57,6 +57,7 @@ public:
         if (isMoving()) lastMotion_ = now;
         for (auto& motion : motions_) motion.advance(now - lastTick_);
         lastTick_ = now;
+        invalidateDrawing();
         if (isMoving()) tree().requestTick(*this);
     }
 
@@ -72,6 +73,7 @@ private:
         if (!isMoving()) lastTick_ = now;
         if (amount != Point{}) lastMotion_ = now;
         for (const auto axis : bothAxes) (motion(axis).*how)(scrolls(axis) ? -amount[axis] : 0);
+        invalidateDrawing();
         tree().requestTick(*this);
     }
 
@@ -114,12 +116,14 @@ private:
         canvas.stroke(Path::roundedRect(ring, side), Color::gray, style, {0, std::min(1.0, pull() / refreshPull)});
     }
 
-    void drawIndicators(const Canvas& canvas) const {
+    void drawIndicators(const Canvas& canvas) {
         constexpr double thickness = 3;
         constexpr double margin = 2;
         constexpr double shortest = 32;
         const double opacity = lastMotion_ ? (indicatorLife - (tree().now() - *lastMotion_)) / indicatorFade : 0;
         if (opacity <= 0) return;
+        // They fade as time goes by.
+        invalidateDrawing();
 
         for (const auto axis : bothAxes) {
             const double limit = motion(axis).limit();

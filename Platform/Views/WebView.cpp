@@ -36,7 +36,10 @@ public:
 
 private:
     void start() {
-        page_ = WebPage::make(tree().window, [this] { tree().requestFrame(); });
+        page_ = WebPage::make(tree().window, [this] {
+            invalidateDrawing();
+            tree().requestFrame();
+        });
         placePage();
         if (page_) page_->load(*url_);
     }

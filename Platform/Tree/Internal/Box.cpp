@@ -50,9 +50,11 @@ void Box::place(Point origin, const Proposal& proposal) {
         transition().shift.displace(origin_ - origin, *tree().layoutAnimation, tree().now());
         tree().noteStart(*tree().layoutAnimation);
     }
+    if (origin != origin_ && parent_) parent_->invalidateDrawing();
     origin_ = origin;
     if (!needsLayout_ && proposal == proposal_) return;
 
+    invalidateDrawing();
     proposal_ = proposal;
     size_ = placeable(measure(proposal));
     needsLayout_ = false;
@@ -117,6 +119,21 @@ Rect Box::visibleFrame() const {
 void Box::paint(const Canvas& parentCanvas) {
     if (!isPlaced_ || !isActive()) return;
     const auto canvas = parentCanvas.translated(position());
+    if (!recording_) return drawMoving(canvas);
+    // Cleared first, so that what changes while the box draws has it draw afresh next time.
+    if (!std::exchange(drawingChanged_, false) && canvas.replayed(*recording_)) return;
+    canvas.record(*recording_, [this](const Canvas& inside) { drawMoving(inside); });
+}
+
+void Box::invalidateDrawing() {
+    for (auto* box = this; box; box = box->parent_) box->drawingChanged_ = true;
+}
+
+void Box::keepRecording() {
+    if (!recording_) recording_ = std::make_unique<Recording>();
+}
+
+void Box::drawMoving(const Canvas& canvas) {
     if (!transition_) return draw(canvas);
 
     keepDrawing(transition_->shift, canvas);

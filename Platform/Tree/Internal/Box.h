@@ -57,6 +57,11 @@ public:
     // Drawing and input
 
     void paint(const Canvas& parentCanvas);
+    /// For drawing that changes without a rebuild or relayout: the box and those around it draw afresh.
+    void invalidateDrawing();
+    /// Has the box keep what it draws, and draw that again, shifted, while nothing in it changes and it only moves by
+    /// whole pixels.
+    void keepRecording();
     /// The foremost box that is solid at `point`, which is in the coordinates of the parent's content.
     virtual Box* hitTest(Point point);
 
@@ -98,10 +103,12 @@ protected:
         value.set(target, animation, tree().now());
     }
 
-    /// Has frames drawn while `value` moves without end, and the box is in sight.
+    /// Draws afresh while `value` moves, and has frames drawn while it moves without end and the box is in sight.
     template <class T>
-    void keepDrawing(const Animated<T>& value, const Canvas& canvas) const {
-        if (value.motion(tree().now()) != Motion::none && canvas.shows(bounds())) tree().noteMotion(Motion::endless);
+    void keepDrawing(const Animated<T>& value, const Canvas& canvas) {
+        if (value.motion(tree().now()) == Motion::none) return;
+        invalidateDrawing();
+        if (canvas.shows(bounds())) tree().noteMotion(Motion::endless);
     }
 
     /// Draws the children, unless overridden.
@@ -131,18 +138,22 @@ private:
     Size remember(const Proposal& proposal, Size size);
     Transition& transition();
     void leaveParent();
+    void drawMoving(const Canvas& canvas);
 
     Element& owner_;
     Box* parent_ = nullptr;
     Boxes children_;
     std::vector<Measurement> measurements_;
     std::unique_ptr<Transition> transition_;
+    std::unique_ptr<Recording> recording_;
     Proposal proposal_;
     Point origin_;
     Size size_;
     bool isPlaced_ = false;
     bool needsLayout_ = true;
     bool slidesChildren_ = false;
+    /// Since the recording was made.
+    bool drawingChanged_ = true;
 };
 
 } // namespace platform

@@ -26,6 +26,7 @@ public:
 private:
     void refresh() override {
         box_.configure(this->props().value);
+        box_.invalidateDrawing();
         children_.show(*this, this->props().children);
         adoptBoxes();
     }

@@ -1,5 +1,7 @@
 #include "Platform/Tree/Internal/Element.h"
 
+#include "Platform/Tree/Internal/Box.h"
+
 #include <typeinfo>
 #include <utility>
 
@@ -49,7 +51,14 @@ void Element::announceBoxes() {
     while (above && !above->adoptBoxes()) above = above->parent_;
 }
 
+void Element::invalidateDrawing() const {
+    Boxes boxes;
+    collectBoxes(boxes);
+    for (auto* box : boxes) box->invalidateDrawing();
+}
+
 void Element::environmentChanged() {
+    invalidateDrawing();
     for (auto* child = firstChild_; child; child = child->next_) child->environmentChanged();
 }
 
@@ -59,7 +68,9 @@ void Element::activityChanged() {
 
 void Element::updateActivity() {
     const bool isActive = !isCovered_ && (!parent_ || parent_->isActive_);
-    if (std::exchange(isActive_, isActive) != isActive) activityChanged();
+    if (std::exchange(isActive_, isActive) == isActive) return;
+    invalidateDrawing();
+    activityChanged();
 }
 
 void Child::show(Element& parent, const View& view) {

@@ -47,6 +47,8 @@ protected:
     virtual void environmentChanged();
 
     virtual void activityChanged();
+    /// Has this element's boxes, and those around them, draw afresh.
+    void invalidateDrawing() const;
 
 private:
     void updateActivity();

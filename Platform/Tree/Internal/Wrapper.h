@@ -71,6 +71,7 @@ private:
     void configure(BoxType& wrapper) const {
         wrapper.wrapsButton = this->props().wrapsButton();
         wrapper.configure(this->value());
+        wrapper.invalidateDrawing();
     }
 
     std::vector<std::unique_ptr<BoxType>> wrappers_;

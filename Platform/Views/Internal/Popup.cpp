@@ -70,6 +70,7 @@ private:
     }
 
     void draw(const Canvas& canvas) override {
+        keepDrawing(opacity_, canvas);
         canvas.faded(opacity_.at(tree().now()), bounds(), [this](const Canvas& layer) { content().paint(layer); });
     }
 
