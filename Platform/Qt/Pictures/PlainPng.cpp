@@ -107,20 +107,53 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     return {};
 }
 
-/// The pixels, each row behind its filter, and a byte more, which the last pixel of three is read with.
-std::unique_ptr<uchar[]> inflated(const std::vector<uchar>& compressed, std::size_t size) {
+/// Room for the inflated pixels of one picture, which each thread keeps for its next one unless it is large: fresh
+/// room for each picture would have all of its pages faulted in again. Not cleared, since all of it is written.
+class InflatedRoom {
+public:
+    explicit InflatedRoom(std::size_t size) {
+        if (kept().size < size) kept() = {std::unique_ptr<uchar[]>(new uchar[size]), size};
+        bytes_ = kept().bytes.get();
+    }
+
+    ~InflatedRoom() {
+        if (kept().size > largestKept) kept() = {};
+    }
+
+    InflatedRoom(const InflatedRoom&) = delete;
+    InflatedRoom& operator=(const InflatedRoom&) = delete;
+
+    uchar* bytes() const { return bytes_; }
+
+private:
+    /// A megapixel of colour and alpha.
+    static constexpr std::size_t largestKept = 4 << 20;
+
+    struct Kept {
+        std::unique_ptr<uchar[]> bytes;
+        std::size_t size = 0;
+    };
+
+    static Kept& kept() {
+        thread_local Kept room;
+        return room;
+    }
+
+    uchar* bytes_;
+};
+
+/// Inflates into `room` the pixels, each row behind its filter, and a byte more, which the last pixel of three is
+/// read with. False where they are broken.
+bool inflate(const std::vector<uchar>& compressed, std::size_t size, const InflatedRoom& room) {
     struct Release {
         void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
     };
     thread_local const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
-    if (!decompressor) return {};
-    // Not cleared, since all of it is written.
-    std::unique_ptr<uchar[]> pixels(new uchar[size + 1]);
-    pixels[size] = 0;
+    if (!decompressor) return false;
+    room.bytes()[size] = 0;
     const auto result = libdeflate_zlib_decompress(
-        decompressor.get(), compressed.data(), compressed.size(), pixels.get(), size, nullptr);
-    if (result != LIBDEFLATE_SUCCESS) return {};
-    return pixels;
+        decompressor.get(), compressed.data(), compressed.size(), room.bytes(), size, nullptr);
+    return result == LIBDEFLATE_SUCCESS;
 }
 
 /// One pixel of three or four bytes, a lane of 16 bits a byte. Four bytes are read and written: a pixel of three
@@ -140,16 +173,17 @@ void storePixel(__m128i lanes, uchar* bytes) {
 /// The lanes of a pixel, written so that the compiler picks the instructions that each processor has.
 using Lanes [[gnu::vector_size(16)]] = std::int16_t;
 
-/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above.
+/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above. Reckoned so that the
+/// left neighbour, which the pixel before has only just given, is a few steps from the choice.
 __m128i paeth(__m128i leftPixel, __m128i upPixel, __m128i upperLeftPixel) {
     const auto left = Lanes(leftPixel), up = Lanes(upPixel), upperLeft = Lanes(upperLeftPixel);
     const auto absolute = [](Lanes lanes) { return lanes < 0 ? -lanes : lanes; };
-    const auto least = [](Lanes one, Lanes other) { return one < other ? one : other; };
     const Lanes fromUp = up - upperLeft, fromLeft = left - upperLeft;
     const Lanes towardsLeft = absolute(fromUp), towardsUp = absolute(fromLeft);
     const Lanes towardsUpperLeft = absolute(fromUp + fromLeft);
-    const Lanes nearest = least(least(towardsLeft, towardsUp), towardsUpperLeft);
-    return __m128i(nearest == towardsLeft ? left : nearest == towardsUp ? up : upperLeft);
+    const Lanes isNotLeft = (towardsUp < towardsLeft) | (towardsUpperLeft < towardsLeft);
+    const Lanes upOrUpperLeft = towardsUpperLeft < towardsUp ? upperLeft : up;
+    return __m128i(isNotLeft ? upOrUpperLeft : left);
 }
 
 /// Where `isFirst`, `first`, else `second`.
@@ -178,7 +212,8 @@ __m128i undonePixel(const uchar* read, __m128i left, __m128i up, __m128i upperLe
     if constexpr (filter == 2) predicted = up;
     if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
     if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
-    return _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(read)), predicted), _mm_set1_epi16(0xFF));
+    // Both are under 256 in every lane, so adding their low bytes alone wraps each sum as the filter does.
+    return _mm_add_epi8(inKeptOrder(loadPixel(read)), predicted);
 }
 
 /// Where a row of three or four bytes a pixel goes: undone, and premultiplied for four.
@@ -401,10 +436,11 @@ std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mo
 
     // Each row starts with its filter.
     const std::size_t rowLength = std::size_t(header.width) * header.channelCount + 1;
-    const auto pixels = inflated(parts->compressed, rowLength * header.height);
-    if (!pixels) return {};
+    const std::size_t byteCount = rowLength * header.height;
+    const InflatedRoom pixels(byteCount + 1);
+    if (!inflate(parts->compressed, byteCount, pixels)) return {};
     parts->compressed = {};
-    Rows rows(header, pixels.get());
+    Rows rows(header, pixels.bytes());
     const QImage image =
         size == QSize(header.width, header.height) ? whole(header, rows) : resampled(header, rows, size);
     if (image.isNull()) return {};
