@@ -18,24 +18,49 @@ using PixelPair [[gnu::vector_size(16)]] = std::uint16_t;
 using PixelPairHalves [[gnu::vector_size(16)]] = std::uint64_t;
 using PackedPixelPair [[gnu::vector_size(8)]] = std::uint8_t;
 
-/// Mixes the source rows for row `y` of the result into `channels`, from the byte at `offset` on.
+/// Sixteen bytes of a row, and their channels widened for a weighted sum.
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+using WideBytes [[gnu::vector_size(32)]] = std::uint16_t;
+
+/// Mixes the source rows for row `y` of the result into `channels`, from the byte at `offset` on, in one pass: each
+/// sum stays in a register until it is whole.
+void mixRows(std::span<const uchar* const> rows, const std::uint16_t* weights, int offset,
+    std::span<std::uint16_t> channels, auto taps) {
+    std::size_t at = 0;
+    for (; at + sizeof(Bytes) <= channels.size(); at += sizeof(Bytes)) {
+        WideBytes sum = WideBytes{} + halfWeight;
+        for (int tap = 0; tap < taps; ++tap) {
+            Bytes bytes;
+            std::memcpy(&bytes, rows[tap] + offset + at, sizeof bytes);
+            sum += __builtin_convertvector(bytes, WideBytes) * weights[tap];
+        }
+        sum /= wholeWeight;
+        std::memcpy(&channels[at], &sum, sizeof sum);
+    }
+    for (; at < channels.size(); ++at) {
+        std::uint16_t sum = halfWeight;
+        for (int tap = 0; tap < taps; ++tap) sum += rows[tap][offset + at] * weights[tap];
+        channels[at] = sum / wholeWeight;
+    }
+}
+
+/// Rows of no weight at either end are left out, as the tent often leaves its last one. The common counts of taps,
+/// those of shrinking by up to half again, are unrolled.
 void mixRows(
     std::span<const uchar* const> rows, const Filter& filter, int y, int offset, std::span<std::uint16_t> channels) {
-    const auto* const weights = &filter.weights[y * filter.taps];
-    const auto rowAt = [&](int tap) { return rows[tap] + offset; };
-    if (filter.taps == 2) {
-        const auto mix = [upper = weights[0], lower = weights[1]](uchar above, uchar below) {
-            return std::uint16_t(above * upper + below * lower + halfWeight) / wholeWeight;
-        };
-        std::transform(rowAt(0), rowAt(0) + channels.size(), rowAt(1), channels.begin(), mix);
-        return;
+    const auto* weights = &filter.weights[y * filter.taps];
+    int first = 0, end = filter.taps;
+    while (end - first > 1 && weights[end - 1] == 0) --end;
+    while (end - first > 1 && weights[first] == 0) ++first;
+    rows = rows.subspan(first, end - first);
+    weights += first;
+    switch (rows.size()) {
+    case 1: return mixRows(rows, weights, offset, channels, std::integral_constant<int, 1>());
+    case 2: return mixRows(rows, weights, offset, channels, std::integral_constant<int, 2>());
+    case 3: return mixRows(rows, weights, offset, channels, std::integral_constant<int, 3>());
+    case 4: return mixRows(rows, weights, offset, channels, std::integral_constant<int, 4>());
+    default: return mixRows(rows, weights, offset, channels, int(rows.size()));
     }
-    std::fill(channels.begin(), channels.end(), halfWeight);
-    for (int tap = 0; tap < filter.taps; ++tap) {
-        const auto add = [weight = weights[tap]](std::uint16_t sum, uchar byte) { return sum + byte * weight; };
-        std::transform(channels.begin(), channels.end(), rowAt(tap), channels.begin(), add);
-    }
-    for (auto& channel : channels) channel /= wholeWeight;
 }
 
 } // namespace
