@@ -47,6 +47,7 @@ TEST(Resampling, MixesAsTheFilterSaysAtEveryCountOfTaps) {
         {"four channels, four taps", {61, 47}, QImage::Format_ARGB32_Premultiplied, {39, 30}, {}},
         {"a filler for alpha, seven taps", {61, 47}, QImage::Format_RGB32, {20, 15}, {}},
         {"as few rows as taps", {90, 3}, QImage::Format_BGR888, {29, 1}, {}},
+        {"as few columns as taps", {3, 90}, QImage::Format_RGB32, {1, 29}, {}},
         {"its own size", {37, 19}, QImage::Format_ARGB32_Premultiplied, {37, 19}, {}},
         {"grown", {13, 9}, QImage::Format_BGR888, {50, 31}, {}},
         {"a part of odd width", {100, 80}, QImage::Format_ARGB32_Premultiplied, {50, 40}, {7, 5, 30, 33}},
