@@ -8,6 +8,7 @@
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,12 @@ struct Header {
     int channelCount = 0;
 };
 
-/// The header and the compressed pixels, where the file is whole, every check sum holds, and it is of a kind that
-/// is read here.
+/// The header and the chunks of compressed pixels, where the file is whole, every check sum holds, and it is of a
+/// kind that is read here.
 struct Parts {
     Header header;
-    std::vector<uchar> compressed;
+    std::vector<std::span<const uchar>> pixelChunks;
+    std::size_t compressedSize = 0;
 };
 
 struct Chunk {
@@ -90,15 +92,15 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     const auto header = first ? headerOf(*first) : std::nullopt;
     if (!header) return {};
 
-    Parts parts{*header, {}};
-    parts.compressed.reserve(std::size_t(data.size()));
+    Parts parts{*header};
     enum { before, within, after } pixels = before;
     while (const auto chunk = chunkAt(data, at)) {
         if (chunk->name == "IEND") return pixels == before ? std::nullopt : std::optional(std::move(parts));
         if (chunk->name == "IDAT") {
             if (pixels == after) return {};
             pixels = within;
-            parts.compressed.insert(parts.compressed.end(), chunk->body, chunk->body + chunk->length);
+            parts.pixelChunks.emplace_back(chunk->body, chunk->length);
+            parts.compressedSize += chunk->length;
         } else {
             if (pixels == within) pixels = after;
             if (isLeftToLibpng(*chunk, parts.header)) return {};
@@ -107,21 +109,21 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     return {};
 }
 
-/// Room for the inflated pixels of one picture, which each thread keeps for its next one unless it is large: fresh
-/// room for each picture would have all of its pages faulted in again. Not cleared, since all of it is written.
-class InflatedRoom {
+/// Room for the pixels of one picture as they are decoded, which each thread keeps for its next one unless it is
+/// large: fresh room for each picture would have all of its pages faulted in again.
+class Room {
 public:
-    explicit InflatedRoom(std::size_t size) {
+    explicit Room(std::size_t size) {
         if (kept().size < size) kept() = {std::unique_ptr<uchar[]>(new uchar[size]), size};
         bytes_ = kept().bytes.get();
     }
 
-    ~InflatedRoom() {
+    ~Room() {
         if (kept().size > largestKept) kept() = {};
     }
 
-    InflatedRoom(const InflatedRoom&) = delete;
-    InflatedRoom& operator=(const InflatedRoom&) = delete;
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
 
     uchar* bytes() const { return bytes_; }
 
@@ -142,17 +144,17 @@ private:
     uchar* bytes_;
 };
 
-/// Inflates into `room` the pixels, each row behind its filter, and a byte more, which the last pixel of three is
-/// read with. False where they are broken.
-bool inflate(const std::vector<uchar>& compressed, std::size_t size, const InflatedRoom& room) {
+/// Inflates into `into` the pixels, each row behind its filter, and a byte more, which the last pixel of three is
+/// read with. False where they are broken. Not cleared, since all of it is written.
+bool inflate(std::span<const uchar> compressed, std::size_t size, uchar* into) {
     struct Release {
         void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
     };
     thread_local const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
     if (!decompressor) return false;
-    room.bytes()[size] = 0;
-    const auto result = libdeflate_zlib_decompress(
-        decompressor.get(), compressed.data(), compressed.size(), room.bytes(), size, nullptr);
+    into[size] = 0;
+    const auto result =
+        libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), into, size, nullptr);
     return result == LIBDEFLATE_SUCCESS;
 }
 
@@ -438,11 +440,23 @@ std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mo
     // Each row starts with its filter.
     const std::size_t rowLength = std::size_t(header.width) * header.channelCount + 1;
     const std::size_t byteCount = rowLength * header.height;
-    const InflatedRoom pixels(byteCount + 1);
-    if (!inflate(parts->compressed, byteCount, pixels)) return {};
-    parts->compressed = {};
-    const QImage image = size == QSize(header.width, header.height) ? whole(header, pixels.bytes())
-                                                                    : resampled(header, pixels.bytes(), size);
+    // The compressed pixels, gathered first where they come in several chunks, then the inflated ones.
+    const auto& chunks = parts->pixelChunks;
+    const std::size_t gathered = chunks.size() > 1 ? parts->compressedSize : 0;
+    const Room room(gathered + byteCount + 1);
+    auto compressed = chunks.front();
+    if (gathered) {
+        std::size_t at = 0;
+        for (const auto chunk : chunks) {
+            std::memcpy(room.bytes() + at, chunk.data(), chunk.size());
+            at += chunk.size();
+        }
+        compressed = {room.bytes(), gathered};
+    }
+    uchar* const pixels = room.bytes() + gathered;
+    if (!inflate(compressed, byteCount, pixels)) return {};
+    const QImage image =
+        size == QSize(header.width, header.height) ? whole(header, pixels) : resampled(header, pixels, size);
     if (image.isNull()) return {};
     return image;
 }
