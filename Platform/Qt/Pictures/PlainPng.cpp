@@ -114,7 +114,9 @@ std::optional<Parts> partsOf(const QByteArray& data) {
 class Room {
 public:
     explicit Room(std::size_t size) {
-        if (kept().size < size) kept() = {std::unique_ptr<uchar[]>(new uchar[size]), size};
+        // With room to spare, since pictures of one size differ in their compressed pixels.
+        const std::size_t roomy = size + size / 4;
+        if (kept().size < size) kept() = {std::unique_ptr<uchar[]>(new uchar[roomy]), roomy};
         bytes_ = kept().bytes.get();
     }
 
