@@ -24,6 +24,8 @@ struct PngLayout {
     std::size_t textBytes = 0;
     /// The filters that the rows may take, as libpng's flags, where not libpng's choice.
     std::optional<int> filters = {};
+    /// The most bytes of compressed pixels in one chunk, where not libpng's choice.
+    std::optional<std::size_t> chunkBytes = {};
 };
 
 namespace detail {
@@ -88,6 +90,7 @@ inline bool write(png_structp png, png_infop info, const PngLayout& layout, cons
     png_set_write_fn(png, &file, append, nullptr);
     png_set_compression_level(png, 1);
     if (layout.filters) png_set_filter(png, PNG_FILTER_TYPE_BASE, *layout.filters);
+    if (layout.chunkBytes) png_set_compression_buffer_size(png, *layout.chunkBytes);
     writeInfo(png, info, layout, text);
     png_write_info(png, info);
     png_write_image(png, rows.data());

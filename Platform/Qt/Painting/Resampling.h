@@ -43,6 +43,8 @@ private:
     Filter rows_;
     int offset_;
     std::unique_ptr<const ColumnMixer> mixer_;
+    /// Of the channels, those mixed from the source rows; the rest are never weighed.
+    std::size_t mixedCount_;
     std::vector<std::uint16_t> channels_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,12 @@ struct Header {
     int channelCount = 0;
 };
 
-/// The header and the compressed pixels, where the file is whole, every check sum holds, and it is of a kind that
-/// is read here.
+/// The header and the chunks of compressed pixels, where the file is whole, every check sum holds, and it is of a
+/// kind that is read here.
 struct Parts {
     Header header;
-    std::vector<uchar> compressed;
+    std::vector<std::span<const uchar>> pixelChunks;
+    std::size_t compressedSize = 0;
 };
 
 struct Chunk {
@@ -90,15 +92,15 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     const auto header = first ? headerOf(*first) : std::nullopt;
     if (!header) return {};
 
-    Parts parts{*header, {}};
-    parts.compressed.reserve(std::size_t(data.size()));
+    Parts parts{*header};
     enum { before, within, after } pixels = before;
     while (const auto chunk = chunkAt(data, at)) {
         if (chunk->name == "IEND") return pixels == before ? std::nullopt : std::optional(std::move(parts));
         if (chunk->name == "IDAT") {
             if (pixels == after) return {};
             pixels = within;
-            parts.compressed.insert(parts.compressed.end(), chunk->body, chunk->body + chunk->length);
+            parts.pixelChunks.emplace_back(chunk->body, chunk->length);
+            parts.compressedSize += chunk->length;
         } else {
             if (pixels == within) pixels = after;
             if (isLeftToLibpng(*chunk, parts.header)) return {};
@@ -107,20 +109,55 @@ std::optional<Parts> partsOf(const QByteArray& data) {
     return {};
 }
 
-/// The pixels, each row behind its filter, and a byte more, which the last pixel of three is read with.
-std::unique_ptr<uchar[]> inflated(const std::vector<uchar>& compressed, std::size_t size) {
+/// Room for the pixels of one picture as they are decoded, which each thread keeps for its next one unless it is
+/// large: fresh room for each picture would have all of its pages faulted in again.
+class Room {
+public:
+    explicit Room(std::size_t size) {
+        // With room to spare, since pictures of one size differ in their compressed pixels.
+        const std::size_t roomy = size + size / 4;
+        if (kept().size < size) kept() = {std::unique_ptr<uchar[]>(new uchar[roomy]), roomy};
+        bytes_ = kept().bytes.get();
+    }
+
+    ~Room() {
+        if (kept().size > largestKept) kept() = {};
+    }
+
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+    uchar* bytes() const { return bytes_; }
+
+private:
+    /// A megapixel of colour and alpha.
+    static constexpr std::size_t largestKept = 4 << 20;
+
+    struct Kept {
+        std::unique_ptr<uchar[]> bytes;
+        std::size_t size = 0;
+    };
+
+    static Kept& kept() {
+        thread_local Kept room;
+        return room;
+    }
+
+    uchar* bytes_;
+};
+
+/// Inflates into `into` the pixels, each row behind its filter, and a byte more, which the last pixel of three is
+/// read with. False where they are broken. Not cleared, since all of it is written.
+bool inflate(std::span<const uchar> compressed, std::size_t size, uchar* into) {
     struct Release {
         void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
     };
     thread_local const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
-    if (!decompressor) return {};
-    // Not cleared, since all of it is written.
-    std::unique_ptr<uchar[]> pixels(new uchar[size + 1]);
-    pixels[size] = 0;
-    const auto result = libdeflate_zlib_decompress(
-        decompressor.get(), compressed.data(), compressed.size(), pixels.get(), size, nullptr);
-    if (result != LIBDEFLATE_SUCCESS) return {};
-    return pixels;
+    if (!decompressor) return false;
+    into[size] = 0;
+    const auto result =
+        libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), into, size, nullptr);
+    return result == LIBDEFLATE_SUCCESS;
 }
 
 /// One pixel of three or four bytes, a lane of 16 bits a byte. Four bytes are read and written: a pixel of three
@@ -140,16 +177,17 @@ void storePixel(__m128i lanes, uchar* bytes) {
 /// The lanes of a pixel, written so that the compiler picks the instructions that each processor has.
 using Lanes [[gnu::vector_size(16)]] = std::int16_t;
 
-/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above.
+/// The neighbour that Paeth's predictor picks, breaking ties for the left, then the one above. Reckoned so that the
+/// left neighbour, which the pixel before has only just given, is a few steps from the choice.
 __m128i paeth(__m128i leftPixel, __m128i upPixel, __m128i upperLeftPixel) {
     const auto left = Lanes(leftPixel), up = Lanes(upPixel), upperLeft = Lanes(upperLeftPixel);
     const auto absolute = [](Lanes lanes) { return lanes < 0 ? -lanes : lanes; };
-    const auto least = [](Lanes one, Lanes other) { return one < other ? one : other; };
     const Lanes fromUp = up - upperLeft, fromLeft = left - upperLeft;
     const Lanes towardsLeft = absolute(fromUp), towardsUp = absolute(fromLeft);
     const Lanes towardsUpperLeft = absolute(fromUp + fromLeft);
-    const Lanes nearest = least(least(towardsLeft, towardsUp), towardsUpperLeft);
-    return __m128i(nearest == towardsLeft ? left : nearest == towardsUp ? up : upperLeft);
+    const Lanes isNotLeft = (towardsUp < towardsLeft) | (towardsUpperLeft < towardsLeft);
+    const Lanes upOrUpperLeft = towardsUpperLeft < towardsUp ? upperLeft : up;
+    return __m128i(isNotLeft ? upOrUpperLeft : left);
 }
 
 /// Where `isFirst`, `first`, else `second`.
@@ -178,29 +216,31 @@ __m128i undonePixel(const uchar* read, __m128i left, __m128i up, __m128i upperLe
     if constexpr (filter == 2) predicted = up;
     if constexpr (filter == 3) predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
     if constexpr (filter == 4) predicted = paeth(left, up, upperLeft);
-    return _mm_and_si128(_mm_add_epi16(inKeptOrder(loadPixel(read)), predicted), _mm_set1_epi16(0xFF));
+    // Both are under 256 in every lane, so adding their low bytes alone wraps each sum as the filter does.
+    return _mm_add_epi8(inKeptOrder(loadPixel(read)), predicted);
 }
 
-/// Where a row of three or four bytes a pixel goes: undone, and premultiplied for four.
+/// Where a row of three or four bytes a pixel goes, four bytes a pixel: undone, and premultiplied for four.
 struct RowTarget {
     uchar* undone;
     uchar* into;
 
     template <int channelCount>
-    void store(__m128i pixel, std::size_t at) const {
-        storePixel(pixel, undone + at);
-        if constexpr (channelCount == 4) storePixel(premultiplied(pixel), into + at);
+    void store(__m128i pixel, std::size_t x) const {
+        storePixel(pixel, undone + 4 * x);
+        if constexpr (channelCount == 4) storePixel(premultiplied(pixel), into + 4 * x);
     }
 };
 
-/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time.
+/// Undoes the filter of a row of pixels of three or four bytes, a pixel at a time. The row above is undone, four bytes
+/// a pixel.
 template <int channelCount, int filter>
-void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, const RowTarget& target) {
+void unfilterPixels(const uchar* row, const uchar* above, std::size_t width, const RowTarget& target) {
     __m128i left = _mm_setzero_si128(), upperLeft = _mm_setzero_si128();
-    for (std::size_t at = 0; at < length; at += channelCount) {
-        const __m128i up = loadPixel(above + at);
-        left = undonePixel<filter>(row + at, left, up, upperLeft);
-        target.store<channelCount>(left, at);
+    for (std::size_t x = 0; x < width; ++x) {
+        const __m128i up = loadPixel(above + 4 * x);
+        left = undonePixel<filter>(row + channelCount * x, left, up, upperLeft);
+        target.store<channelCount>(left, x);
         upperLeft = up;
     }
 }
@@ -209,24 +249,23 @@ void unfilterPixels(const uchar* row, const uchar* above, std::size_t length, co
 /// each pixel hangs on the one to its left, and the two rows make two such chains for the processor to overlap.
 template <int channelCount, int filter>
 void unfilterPixels(
-    const uchar* const (&rows)[2], const uchar* above, std::size_t length, const RowTarget (&targets)[2]) {
-    constexpr std::size_t step = channelCount;
+    const uchar* const (&rows)[2], const uchar* above, std::size_t width, const RowTarget (&targets)[2]) {
     __m128i up = loadPixel(above);
     __m128i first = undonePixel<filter>(rows[0], _mm_setzero_si128(), up, _mm_setzero_si128());
     targets[0].store<channelCount>(first, 0);
     __m128i upperLeft = up, second = _mm_setzero_si128(), secondUpperLeft = _mm_setzero_si128();
-    for (std::size_t at = step; at < length; at += step) {
+    for (std::size_t x = 1; x < width; ++x) {
         const __m128i secondUp = first;
-        up = loadPixel(above + at);
-        first = undonePixel<filter>(rows[0] + at, first, up, upperLeft);
-        second = undonePixel<filter>(rows[1] + at - step, second, secondUp, secondUpperLeft);
-        targets[0].store<channelCount>(first, at);
-        targets[1].store<channelCount>(second, at - step);
+        up = loadPixel(above + 4 * x);
+        first = undonePixel<filter>(rows[0] + channelCount * x, first, up, upperLeft);
+        second = undonePixel<filter>(rows[1] + channelCount * (x - 1), second, secondUp, secondUpperLeft);
+        targets[0].store<channelCount>(first, x);
+        targets[1].store<channelCount>(second, x - 1);
         upperLeft = up;
         secondUpperLeft = secondUp;
     }
-    second = undonePixel<filter>(rows[1] + length - step, second, first, secondUpperLeft);
-    targets[1].store<channelCount>(second, length - step);
+    second = undonePixel<filter>(rows[1] + channelCount * (width - 1), second, first, secondUpperLeft);
+    targets[1].store<channelCount>(second, width - 1);
 }
 
 template <int channelCount, class... Rows>
@@ -262,128 +301,129 @@ bool unfilterBytes(int filter, const uchar* row, const uchar* above, std::size_t
     return true;
 }
 
-/// The rows of the inflated pixels in turn, undone and converted as the kit keeps them: three bytes of blue, green
-/// and red for an opaque picture, or four of premultiplied blue, green, red and alpha.
+/// The rows of the inflated pixels in turn, undone and converted as the kit keeps them, four bytes a pixel: blue,
+/// green, red and a filler for an opaque picture, or premultiplied blue, green, red and alpha.
 class Rows {
 public:
-    Rows(const Header& header, const uchar* pixels)
+    /// Keeps the last `keptCount` rows that it has handed out.
+    Rows(const Header& header, const uchar* pixels, int keptCount)
         : header_(header)
         , pixels_(pixels)
         , length_(std::size_t(header.width) * header.channelCount)
-        // Zeros above the first row, then three rows in turn, each with a byte more.
-        , undone_(4 * (length_ + 1))
-        , pending_(length()) {}
+        , convertedLength_(std::size_t(header.width) * 4)
+        // Two rows more, for the second of two undone at once, and for the one above them.
+        , slotCount_(keptCount + 2)
+        // Zeros above the first row, then the rows in turn.
+        , converted_((slotCount_ + 1) * convertedLength_)
+        // The same for the rows of other kinds, undone as they are stored, of which three are kept, each with a byte
+        // more. An opaque colour is undone straight into its converted rows.
+        , undone_(header.colourType == colour ? 0 : 4 * (length_ + 1)) {}
 
     bool hasAlpha() const { return header_.colourType & 4; }
-    /// Of a converted row.
-    std::size_t length() const { return std::size_t(header_.width) * (hasAlpha() ? 4 : 3); }
 
-    /// False where the row's filter does not exist. `into` has room for a byte more.
-    PLATFORM_PIXEL_LOOP bool next(uchar* into) {
+    /// The next row, or null where its filter does not exist. It stays until `keptCount` more are handed out.
+    PLATFORM_PIXEL_LOOP const uchar* next() {
         const int y = y_++;
-        if (y < undoneRows_) {
-            std::memcpy(into, header_.colourType == colour ? undone(y) : pending_.data(), length());
-            return true;
-        }
+        if (y < undoneRows_) return converted(y);
         const int filter = filterOf(y);
-        const uchar* const above = y == 0 ? undone_.data() : undone(y - 1);
+        const uchar* const above = y == 0 ? zeros() : undone(y - 1);
         undoneRows_ = y + 1;
         switch (header_.colourType) {
         case colour:
         case colourAlpha: {
-            const RowTarget target{undone(y), into};
+            const std::size_t width = header_.width;
+            const RowTarget target{undone(y), converted(y)};
             bool isUndone = false;
             // Rows of a filter that chains each pixel to the one before are worth undoing two at a time.
             if (y + 1 < header_.height && filterOf(y + 1) == filter && filter != 0 && filter != 2) {
                 undoneRows_ = y + 2;
                 const uchar* const rows[] = {rowOf(y), rowOf(y + 1)};
-                const RowTarget targets[] = {target, {undone(y + 1), pending_.data()}};
-                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rows, above, length_, targets)
-                                                        : unfilterPixels<4>(filter, rows, above, length_, targets);
+                const RowTarget targets[] = {target, {undone(y + 1), converted(y + 1)}};
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rows, above, width, targets)
+                                                        : unfilterPixels<4>(filter, rows, above, width, targets);
             } else {
-                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rowOf(y), above, length_, target)
-                                                        : unfilterPixels<4>(filter, rowOf(y), above, length_, target);
+                isUndone = header_.colourType == colour ? unfilterPixels<3>(filter, rowOf(y), above, width, target)
+                                                        : unfilterPixels<4>(filter, rowOf(y), above, width, target);
             }
-            if (isUndone && header_.colourType == colour) std::memcpy(into, undone(y), length_);
-            return isUndone;
+            return isUndone ? converted(y) : nullptr;
         }
         default:
-            if (!unfilterBytes(filter, rowOf(y), above, length_, header_.channelCount, undone(y))) return false;
-            convertGrey(undone(y), into);
-            return true;
+            if (!unfilterBytes(filter, rowOf(y), above, length_, header_.channelCount, undone(y))) return nullptr;
+            convertGrey(undone(y), converted(y));
+            return converted(y);
         }
     }
 
 private:
     void convertGrey(const uchar* row, uchar* into) const {
+        auto* const pixels = reinterpret_cast<QRgb*>(into);
         if (header_.colourType == grey) {
-            for (int x = 0; x < header_.width; ++x, into += 3) into[0] = into[1] = into[2] = row[x];
+            for (int x = 0; x < header_.width; ++x) pixels[x] = qRgb(row[x], row[x], row[x]);
             return;
         }
-        auto* const pixels = reinterpret_cast<QRgb*>(into);
         for (int x = 0; x < header_.width; ++x)
             pixels[x] = qPremultiply(qRgba(row[2 * x], row[2 * x], row[2 * x], row[2 * x + 1]));
     }
 
     int filterOf(int y) const { return pixels_[std::size_t(y) * (length_ + 1)]; }
     const uchar* rowOf(int y) const { return pixels_ + std::size_t(y) * (length_ + 1) + 1; }
-    uchar* undone(int y) { return &undone_[std::size_t(1 + y % 3) * (length_ + 1)]; }
+    uchar* converted(int y) { return &converted_[std::size_t(1 + y % slotCount_) * convertedLength_]; }
+    uchar* undone(int y) {
+        return header_.colourType == colour ? converted(y) : &undone_[std::size_t(1 + y % 3) * (length_ + 1)];
+    }
+    const uchar* zeros() const { return header_.colourType == colour ? converted_.data() : undone_.data(); }
 
     Header header_;
     const uchar* pixels_;
     std::size_t length_;
+    std::size_t convertedLength_;
+    int slotCount_;
     /// The next row handed out, and the rows undone so far, which may be one more.
     int y_ = 0;
     int undoneRows_ = 0;
+    std::vector<uchar> converted_;
     std::vector<uchar> undone_;
-    /// The second of two rows undone at once, premultiplied, where it has alpha.
-    std::vector<uchar> pending_;
 };
 
-/// The pixels at their own size.
-QImage whole(const Header& header, Rows& rows) {
+/// The pixels at their own size, from the inflated ones.
+QImage whole(const Header& header, const uchar* pixels) {
+    Rows rows(header, pixels, 1);
     const QSize size(header.width, header.height);
     const auto format = rows.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image = forDecoding(size, format);
     if (image.isNull()) image = QImage(size, format);
     if (image.isNull()) return {};
-    std::vector<uchar> converted(rows.length() + 1);
     for (int y = 0; y < header.height; ++y) {
-        if (!rows.next(converted.data())) return {};
-        if (rows.hasAlpha()) {
-            std::memcpy(image.scanLine(y), converted.data(), rows.length());
-            continue;
-        }
-        auto* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < header.width; ++x) {
-            pixels[x] = qRgb(converted[3 * x + 2], converted[3 * x + 1], converted[3 * x]);
-        }
+        const uchar* const row = rows.next();
+        if (!row) return {};
+        auto* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::memcpy(line, row, std::size_t(header.width) * sizeof(QRgb));
+        if (rows.hasAlpha()) continue;
+        for (int x = 0; x < header.width; ++x) line[x] |= qRgba(0, 0, 0, 255);
     }
     return image;
 }
 
-/// The pixels at `size`, keeping only the few rows that the next row of the result takes.
-QImage resampled(const Header& header, Rows& rows, QSize size) {
-    const bool hasAlpha = rows.hasAlpha();
+/// The pixels at `size`, from the inflated ones, keeping only the few rows that the next row of the result takes.
+QImage resampled(const Header& header, const uchar* pixels, QSize size) {
+    const bool hasAlpha = header.colourType & 4;
     painting::RowResampler resampler(
-        {header.width, header.height}, hasAlpha ? 4 : 3, !hasAlpha, size, {0, 0, size.width(), size.height()});
+        {header.width, header.height}, 4, !hasAlpha, size, {0, 0, size.width(), size.height()});
+    const int taps = resampler.taps();
+    Rows rows(header, pixels, taps);
     const auto format = hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image = forScaling(size, format);
     // The resampler writes an even number of pixels a row.
     if (image.isNull()) image = QImage(size.width() + size.width() % 2, size.height(), format);
     if (image.isNull()) return {};
 
-    const int taps = resampler.taps();
-    // Whole words a row, and a byte more.
-    const std::size_t rowLength = (rows.length() + 4) / 4 * 4;
-    std::vector<uchar> kept(rowLength * taps);
-    std::vector<const uchar*> taken(taps);
+    std::vector<const uchar*> kept(taps), taken(taps);
     for (int y = 0, converted = 0; y < size.height(); ++y) {
         const int first = resampler.firstRow(y);
         for (; converted < first + taps; ++converted) {
-            if (!rows.next(&kept[(converted % taps) * rowLength])) return {};
+            if (!(kept[converted % taps] = rows.next())) return {};
         }
-        for (int tap = 0; tap < taps; ++tap) taken[tap] = &kept[((first + tap) % taps) * rowLength];
+        for (int tap = 0; tap < taps; ++tap) taken[tap] = kept[(first + tap) % taps];
         resampler.mix(y, taken, image.scanLine(y));
     }
     return size.width() % 2 && image.width() != size.width() ? image.copy(0, 0, size.width(), size.height()) : image;
@@ -401,12 +441,24 @@ std::optional<QImage> readPlainPng(const QByteArray& data, QSize size, qint64 mo
 
     // Each row starts with its filter.
     const std::size_t rowLength = std::size_t(header.width) * header.channelCount + 1;
-    const auto pixels = inflated(parts->compressed, rowLength * header.height);
-    if (!pixels) return {};
-    parts->compressed = {};
-    Rows rows(header, pixels.get());
+    const std::size_t byteCount = rowLength * header.height;
+    // The compressed pixels, gathered first where they come in several chunks, then the inflated ones.
+    const auto& chunks = parts->pixelChunks;
+    const std::size_t gathered = chunks.size() > 1 ? parts->compressedSize : 0;
+    const Room room(gathered + byteCount + 1);
+    auto compressed = chunks.front();
+    if (gathered) {
+        std::size_t at = 0;
+        for (const auto chunk : chunks) {
+            std::memcpy(room.bytes() + at, chunk.data(), chunk.size());
+            at += chunk.size();
+        }
+        compressed = {room.bytes(), gathered};
+    }
+    uchar* const pixels = room.bytes() + gathered;
+    if (!inflate(compressed, byteCount, pixels)) return {};
     const QImage image =
-        size == QSize(header.width, header.height) ? whole(header, rows) : resampled(header, rows, size);
+        size == QSize(header.width, header.height) ? whole(header, pixels) : resampled(header, pixels, size);
     if (image.isNull()) return {};
     return image;
 }

@@ -210,6 +210,8 @@ TEST(PlainPng, ReadsPixelForPixelWhatQtReadsAndResamples) {
     const auto kind = [](int colourType, std::optional<int> filters = {}) {
         return PngLayout{.width = width, .height = height, .colourType = colourType, .filters = filters};
     };
+    auto inManyChunks = kind(PNG_COLOR_TYPE_RGB);
+    inManyChunks.chunkBytes = 500;
     const struct {
         const char* name;
         PngLayout layout;
@@ -226,6 +228,7 @@ TEST(PlainPng, ReadsPixelForPixelWhatQtReadsAndResamples) {
         {"colour and alpha, by averages", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_AVG)},
         {"colour and alpha, by Paeth's filter", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_PAETH)},
         {"colour and alpha, by any filter", kind(PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS)},
+        {"colour, in many chunks", inManyChunks},
     };
     for (const auto& [name, layout] : samples) {
         const auto file = pngFile(layout, noise);
