@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -40,6 +41,9 @@ constexpr int allRecipes = 100'000;
 constexpr int dragSteps = 600;
 constexpr int detailsOpened = 12;
 constexpr int repeats = 5;
+/// The pages are timed over each size in turn this many times, so that a change of the machine's load between the
+/// two sizes does not pass for growth.
+constexpr int rounds = 3;
 constexpr int starts = 3;
 constexpr QSize phone{int(Guide::size.width), int(Guide::size.height)};
 
@@ -166,6 +170,18 @@ struct Timings {
     double picker;
     double details;
 };
+
+/// Each step's median over the rounds; not a number where a round of it failed.
+Timings medianOf(const std::vector<Timings>& rounds) {
+    const auto step = [&](double Timings::* field) {
+        std::vector<double> seconds;
+        for (const auto& round : rounds) seconds.push_back(round.*field);
+        return std::ranges::any_of(seconds, [](double value) { return std::isnan(value); }) ? std::nan("")
+                                                                                            : median(seconds);
+    };
+    return {step(&Timings::keystroke), step(&Timings::search), step(&Timings::plan), step(&Timings::picker),
+        step(&Timings::details)};
+}
 
 Timings timings(MeasuredWindow& window) {
     Journey journey(window);
@@ -365,12 +381,15 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     if (auto loaded = tavlo::loadCatalogue(TAVLO_SAMPLE_CATALOGUE); !loaded) throw std::runtime_error(loaded.error);
     const int idle = idleFrames(window);
 
-    note("the pages over 100 recipes");
-    loadRecipes(fewRecipes, photos);
-    const auto few = timings(window);
-    note("the pages over 10,000 recipes");
-    loadRecipes(manyRecipes, photos);
-    const auto many = timings(window);
+    std::vector<Timings> fewRounds, manyRounds;
+    for (int round = 1; round <= rounds; ++round) {
+        note("the pages over 100 recipes, then over 10,000, round " + std::to_string(round));
+        loadRecipes(fewRecipes, photos);
+        fewRounds.push_back(timings(window));
+        loadRecipes(manyRecipes, photos);
+        manyRounds.push_back(timings(window));
+    }
+    const auto few = medianOf(fewRounds), many = medianOf(manyRounds);
     const auto [drag, peerDrag] = drags(window, peer, folder);
 
     std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
