@@ -39,8 +39,7 @@ public:
 
     void setPressed(bool isPressed) override {
         isPressed_ = isPressed && environment().isEnabled;
-        invalidateDrawing();
-        tree().requestFrame();
+        redraw();
     }
 
 private:

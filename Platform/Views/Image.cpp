@@ -57,8 +57,7 @@ private:
             // The box holds the handle, which ends the decode with it.
             decode_.pending = session.decodePicture(picture, pixels, [this](PictureRef decoded) {
                 decode_.drawn = std::move(decoded);
-                invalidateDrawing();
-                tree().requestFrame();
+                redraw();
             });
         }
         return decode_.drawn;

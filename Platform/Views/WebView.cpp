@@ -36,10 +36,7 @@ public:
 
 private:
     void start() {
-        page_ = WebPage::make(tree().window, [this] {
-            invalidateDrawing();
-            tree().requestFrame();
-        });
+        page_ = WebPage::make(tree().window, [this] { redraw(); });
         placePage();
         if (page_) page_->load(*url_);
     }

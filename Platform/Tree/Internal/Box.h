@@ -79,6 +79,11 @@ protected:
     void placeChild(Box& child, const Proposal& proposal, Alignment alignment = center) const;
     void invalidateLayout() { invalidateLayout(tree().animation); }
     void invalidateLayout(const std::optional<Animation>& animation);
+    /// For state that the box draws from and that changed on its own: has a frame draw the box afresh.
+    void redraw() {
+        invalidateDrawing();
+        tree().requestFrame();
+    }
 
     /// Sets a field on which the layout depends.
     template <class T>
