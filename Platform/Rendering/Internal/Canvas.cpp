@@ -55,6 +55,7 @@ void addPlaced(const Command& command, PixelOffset distance, PixelRect clip, std
     const bool isClip = std::holds_alternative<draw::Clip>(layer->effect);
     const int reach = isClip ? 0 : spread(layer->effect, command.transform);
     draw::Layer placed{layer->effect, {}};
+    placed.commands.reserve(layer->commands.size());
     for (const auto& inner : layer->commands)
         addPlaced(inner, distance, isClip ? bounds : clip.grownBy(reach), placed.commands);
     if (!isClip) bounds = extent(placed.commands).grownBy(reach).intersection(clip);
