@@ -2,6 +2,7 @@
 
 #include "Benchmarks/Support/FrameTiming.h"
 #include "Benchmarks/Support/LongRecipe.h"
+#include "Benchmarks/Support/Median.h"
 #include "Benchmarks/Support/Photos.h"
 #include "Example/App/App.h"
 #include "Example/Features/Details.h"
@@ -10,7 +11,6 @@
 #include "tavlocore/Core.h"
 
 #include <algorithm>
-#include <array>
 #include <iomanip>
 
 namespace benchmarks {
@@ -21,6 +21,9 @@ constexpr int manyRecipes = 10'000;
 constexpr int fewRecipes = 100;
 /// Fewer than the few recipes fill.
 constexpr int scrolledFrames = 600;
+/// The scrolls are timed over each size in turn this many times, so that a change of the machine's load between the
+/// two sizes does not pass for growth.
+constexpr int rounds = 3;
 
 void require(const LoadResult& loaded) {
     if (!loaded) throw std::runtime_error(loaded.error);
@@ -81,10 +84,9 @@ double openLongRecipeOnce(int lines) {
 
 /// The median of several openings, since the first of a process also loads fonts and fills caches.
 double openLongRecipeSeconds(int lines) {
-    std::array<double, 5> seconds{};
-    for (auto& opening : seconds) opening = openLongRecipeOnce(lines);
-    std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
-    return seconds[seconds.size() / 2];
+    std::vector<double> seconds;
+    for (int opening = 0; opening < 5; ++opening) seconds.push_back(openLongRecipeOnce(lines));
+    return median(seconds);
 }
 
 } // namespace
@@ -95,14 +97,17 @@ void writePageFigures(std::ostream& out) {
 
     const double longDetails = openLongRecipeSeconds(5'000) / openLongRecipeSeconds(50);
 
-    loadRecipes(fewRecipes, photos);
-    const double few = App(resultsPage).scroll();
-    loadRecipes(manyRecipes, photos);
-    App many(resultsPage);
-    many.skimTo(manyRecipes / 2, manyRecipes);
-    const double manyScroll = many.scroll();
+    std::vector<double> few, many;
+    for (int round = 0; round < rounds; ++round) {
+        loadRecipes(fewRecipes, photos);
+        few.push_back(App(resultsPage).scroll());
+        loadRecipes(manyRecipes, photos);
+        App app(resultsPage);
+        app.skimTo(manyRecipes / 2, manyRecipes);
+        many.push_back(app.scroll());
+    }
 
-    out << std::fixed << std::setprecision(2) << "scroll_10000_vs_100 " << manyScroll / few << '\n'
+    out << std::fixed << std::setprecision(2) << "scroll_10000_vs_100 " << median(many) / median(few) << '\n'
         << "open_details_5000_vs_50 " << longDetails << '\n';
 }
 

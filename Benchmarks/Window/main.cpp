@@ -7,6 +7,7 @@
 // tavlo-window-bench --drags PEER: only the drags.
 #include "Benchmarks/Drag/Drag.h"
 #include "Benchmarks/Support/GeneratedCatalogue.h"
+#include "Benchmarks/Support/Median.h"
 #include "Benchmarks/Support/Photos.h"
 #include "Benchmarks/Window/Guide.h"
 #include "Benchmarks/Window/MeasuredWindow.h"
@@ -50,11 +51,6 @@ constexpr QSize phone{int(Guide::size.width), int(Guide::size.height)};
 /// Where the run is, on the error stream, since it takes minutes.
 void note(std::string_view step) {
     std::cerr << "tavlo-window-bench: " << step << std::endl;
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
 }
 
 double residentMebibytes() {

@@ -41,7 +41,7 @@ struct HostWidget::Implementation {
         host.buildFrame();
         // A page that fills itself as it appears would otherwise flash its loading content for one frame.
         if (host.hasChanges()) host.buildFrame();
-        const double point = 1 / widget.devicePixelRatio();
+        const double point = 1 / metrics.second;
         auto areas = host.planFrame();
         scrollStore();
         // Qt shows what it moved, and the rest of the destination is painted.

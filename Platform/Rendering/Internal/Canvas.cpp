@@ -24,22 +24,43 @@ CornerRadii fitted(CornerRadii radii, Size size) {
     return radii;
 }
 
-/// How far an effect spreads its content, in points.
-double spread(const draw::Effect& effect) {
+/// How far an effect spreads its content, in pixels, under `transform`.
+int spread(const draw::Effect& effect, const Transform& transform) {
+    constexpr double widestSpread = 1000;
     const auto* shadow = std::get_if<draw::Shadow>(&effect);
-    return shadow ? 2 * shadow->radius + std::hypot(shadow->offset.x, shadow->offset.y) : 0;
+    const double points = shadow ? 2 * shadow->radius + std::hypot(shadow->offset.x, shadow->offset.y) : 0;
+    const double scale = std::hypot(transform.xAxis.x, transform.xAxis.y);
+    return int(std::ceil(std::min(widestSpread, nonNegative(points * scale))));
 }
 
-void shift(Command& command, PixelOffset distance) {
-    command.transform.origin = command.transform.origin + Point{double(distance.x), double(distance.y)};
-    command.bounds = command.bounds.movedBy(distance);
-    if (auto* layer = std::get_if<draw::Layer>(&command.content)) {
-        for (auto& inner : layer->commands) shift(inner, distance);
+PixelRect extent(const std::vector<Command>& commands) {
+    PixelRect extent;
+    for (const auto& command : commands) extent = extent.united(command.bounds);
+    return extent;
+}
+
+/// Adds `command` moved by `distance`, cut by `clip` as drawing it there would have cut it, unless nothing is left.
+void addPlaced(const Command& command, PixelOffset distance, PixelRect clip, std::vector<Command>& commands) {
+    auto bounds = command.bounds.movedBy(distance).intersection(clip);
+    if (bounds.isEmpty()) return;
+    auto transform = command.transform;
+    transform.origin = transform.origin + Point{double(distance.x), double(distance.y)};
+
+    const auto* layer = std::get_if<draw::Layer>(&command.content);
+    if (!layer) {
+        commands.push_back({command.content, command.size, transform, bounds});
+        return;
     }
-}
-
-bool contains(PixelRect outer, PixelRect inner) {
-    return inner.intersection(outer) == inner;
+    // Inside a clip, what is drawn is cut by it; inside an effect, by the clip around grown by the effect's spread.
+    const bool isClip = std::holds_alternative<draw::Clip>(layer->effect);
+    const int reach = isClip ? 0 : spread(layer->effect, command.transform);
+    draw::Layer placed{layer->effect, {}};
+    placed.commands.reserve(layer->commands.size());
+    for (const auto& inner : layer->commands)
+        addPlaced(inner, distance, isClip ? bounds : clip.grownBy(reach), placed.commands);
+    if (!isClip) bounds = extent(placed.commands).grownBy(reach).intersection(clip);
+    if (placed.commands.empty() || bounds.isEmpty()) return;
+    commands.push_back({std::move(placed), command.size, transform, bounds});
 }
 
 } // namespace
@@ -48,14 +69,10 @@ Canvas::Canvas(DisplayList& list, Size size, double scale)
     : list_(&list)
     , commands_(&list.commands)
     , transform_{.xAxis = {scale, 0}}
-    , clip_(covering(transform_(Rect{{}, size})))
-    , within_(everywhere) {}
+    , clip_(covering(transform_(Rect{{}, size}))) {}
 
 bool Canvas::shows(const Rect& rect) const {
-    const auto covered = covering(transform_(rect));
-    const auto near = covered.grownBy(1);
-    note(covered, near);
-    return !near.intersection(clip_).isEmpty();
+    return !covering(transform_(rect)).grownBy(1).intersection(clip_).isEmpty();
 }
 
 Size Canvas::pixelSize(Size size) const {
@@ -92,17 +109,15 @@ void Canvas::draw(draw::Content content, const Rect& rect) const {
 }
 
 void Canvas::clipped(const Path& path, const Drawing& drawing) const {
-    auto clip = unclipped(path.rect, 0);
-    auto canvas = *this;
-    canvas.within_ = within_.intersection(clip.bounds);
-    clip.bounds = cut(clip.bounds);
+    auto clip = command(path.rect);
     if (clip.bounds.isEmpty() || path.rect.size.isEmpty()) return;
 
     const auto radii = fitted(path.radii, clip.size);
     if (radii == CornerRadii{} && transform_.isUpright()) {
+        auto canvas = *this;
         canvas.clip_ = clip.bounds;
         drawing(canvas);
-    } else if (auto commands = canvas.recorded(clip.bounds, drawing); !commands.empty()) {
+    } else if (auto commands = recorded(clip.bounds, drawing); !commands.empty()) {
         add(std::move(clip), draw::Layer{draw::Clip{radii}, std::move(commands)});
     }
 }
@@ -115,23 +130,13 @@ void Canvas::faded(double opacity, const Rect& rect, const Drawing& drawing) con
 }
 
 void Canvas::layered(const draw::Effect& effect, const Rect& rect, const Drawing& drawing) const {
-    constexpr double widestSpread = 1000;
-    const double scale = std::hypot(transform_.xAxis.x, transform_.xAxis.y);
-    const int reach = int(std::ceil(std::min(widestSpread, nonNegative(spread(effect) * scale))));
-
-    // The effect spreads what the clip decides inside by as much as it spreads the pixels.
-    Reach inside;
-    auto canvas = *this;
-    canvas.reach_ = reach_ ? &inside : nullptr;
-    canvas.within_ = within_.grownBy(reach);
-    auto commands = canvas.recorded(clip_.grownBy(reach), drawing);
-    join(inside, reach);
+    // The effect spreads into the clip what lies as far beyond it.
+    const int reach = spread(effect, transform_);
+    auto commands = recorded(clip_.grownBy(reach), drawing);
     if (commands.empty()) return;
 
-    PixelRect extent;
-    for (const auto& inner : commands) extent = extent.united(inner.bounds);
     auto layer = unclipped(rect, 0);
-    layer.bounds = cut(extent.grownBy(reach));
+    layer.bounds = extent(commands).grownBy(reach).intersection(clip_);
     add(std::move(layer), draw::Layer{effect, std::move(commands)});
 }
 
@@ -146,23 +151,20 @@ void Canvas::replay(const std::vector<Command>& commands) const {
 }
 
 void Canvas::record(Recording& recording, const Drawing& drawing) const {
-    const auto first = std::ptrdiff_t(commands_->size());
-    const auto firstViewport = std::ptrdiff_t(list_->viewports.size());
-    Reach reach;
+    recording.drawn.commands.clear();
+    recording.drawn.viewports.clear();
+    recording.transform = transform_;
+    recording.isShiftable = true;
+
     auto canvas = *this;
-    canvas.reach_ = &reach;
-    canvas.within_ = everywhere;
+    canvas.list_ = &recording.drawn;
+    canvas.commands_ = &recording.drawn.commands;
+    canvas.clip_ = everywhere;
+    canvas.isShiftable_ = &recording.isShiftable;
     drawing(canvas);
 
-    recording.commands.assign(commands_->begin() + first, commands_->end());
-    recording.viewports.assign(list_->viewports.begin() + firstViewport, list_->viewports.end());
-    recording.transform = transform_;
-    recording.clip = clip_;
-    recording.whole = reach.whole;
-    recording.touched = reach.touched;
-    recording.isShiftable = reach.isShiftable;
-    note(reach.whole, reach.touched);
-    if (reach_) reach_->isShiftable = reach_->isShiftable && reach.isShiftable;
+    if (isShiftable_) *isShiftable_ = *isShiftable_ && recording.isShiftable;
+    replay(recording.drawn, {});
 }
 
 bool Canvas::replayed(const Recording& recording) const {
@@ -173,25 +175,17 @@ bool Canvas::replayed(const Recording& recording) const {
         || !isWhole(distance.y))
         return false;
 
-    const PixelOffset by{int(distance.x), int(distance.y)};
-    const auto whole = recording.whole.movedBy(by);
-    const auto touched = recording.touched.movedBy(by);
-    const auto then = recording.clip.movedBy(by);
-    const bool isInside = contains(then, whole) && contains(clip_, whole);
-    const bool isOutside = touched.intersection(then).isEmpty() && touched.intersection(clip_).isEmpty();
-    if (!touched.isEmpty() && !isInside && !isOutside) return false;
+    replay(recording.drawn, {int(distance.x), int(distance.y)});
+    return true;
+}
 
-    for (auto command : recording.commands) {
-        shift(command, by);
-        commands_->push_back(std::move(command));
-    }
-    for (auto viewport : recording.viewports) {
-        viewport.bounds = viewport.bounds.movedBy(by);
-        viewport.contentOrigin = {viewport.contentOrigin.x + by.x, viewport.contentOrigin.y + by.y};
+void Canvas::replay(const DisplayList& drawn, PixelOffset distance) const {
+    for (const auto& command : drawn.commands) addPlaced(command, distance, clip_, *commands_);
+    for (auto viewport : drawn.viewports) {
+        viewport.bounds = viewport.bounds.movedBy(distance).intersection(clip_);
+        viewport.contentOrigin = {viewport.contentOrigin.x + distance.x, viewport.contentOrigin.y + distance.y};
         list_->viewports.push_back(viewport);
     }
-    if (!touched.isEmpty()) note(whole, touched);
-    return true;
 }
 
 void Canvas::markViewport(const void* scrollView, const Rect& rect, Point contentOrigin) const {
@@ -201,7 +195,7 @@ void Canvas::markViewport(const void* scrollView, const Rect& rect, Point conten
 
 Command Canvas::command(const Rect& rect, double margin) const {
     auto command = unclipped(rect, margin);
-    command.bounds = cut(command.bounds);
+    command.bounds = command.bounds.intersection(clip_);
     return command;
 }
 
@@ -219,32 +213,8 @@ Command Canvas::unclipped(const Rect& rect, double margin) const {
     }
     const auto ink = covering(command.transform(Rect{{}, command.size}.inset(EdgeInsets::all(-margin))));
     command.bounds = ink.grownBy(transform_.isUpright() ? 0 : 1);
-    if (reach_ && !transform_.isUpright()) reach_->isShiftable = false;
+    if (isShiftable_ && !transform_.isUpright()) *isShiftable_ = false;
     return command;
-}
-
-PixelRect Canvas::cut(PixelRect pixels) const {
-    note(pixels, pixels);
-    return pixels.intersection(clip_);
-}
-
-void Canvas::note(PixelRect whole, PixelRect touched) const {
-    if (!reach_) return;
-    touched = touched.intersection(within_);
-    whole = whole.intersection(within_);
-    // Whatever the clip decides about is either whole or missed.
-    if (whole.isEmpty()) whole = touched;
-    reach_->whole = reach_->whole.united(whole);
-    reach_->touched = reach_->touched.united(touched);
-}
-
-void Canvas::join(const Reach& inside, int grown) const {
-    if (!reach_) return;
-    if (!inside.touched.isEmpty()) {
-        reach_->whole = reach_->whole.united(inside.whole.grownBy(grown));
-        reach_->touched = reach_->touched.united(inside.touched.grownBy(grown));
-    }
-    reach_->isShiftable = reach_->isShiftable && inside.isShiftable;
 }
 
 void Canvas::add(Command command, draw::Content content) const {

@@ -6,17 +6,11 @@
 
 namespace platform {
 
-/// Drawing kept to be drawn again, shifted, on a later frame.
+/// Drawing kept to be drawn again, shifted, on a later frame. It is kept whole, and cut by the clip of each frame.
 struct Recording {
-    std::vector<Command> commands;
-    std::vector<Viewport> viewports;
+    DisplayList drawn;
     /// The canvas's when it was recorded.
     Transform transform{};
-    PixelRect clip{};
-    /// What was drawn stays while the clip leaves `whole` whole, or misses `touched`. Both are empty when the clip had
-    /// no say.
-    PixelRect whole{};
-    PixelRect touched{};
     /// False until something is recorded, and for drawing that is not upright, whose place is not in whole pixels.
     bool isShiftable = false;
 };
@@ -61,43 +55,28 @@ public:
 
     /// Draws, and keeps what was drawn in `recording`.
     void record(Recording& recording, const Drawing& drawing) const;
-    /// Draws `recording` again if this canvas is the one it was made on moved by whole pixels, and if the clip left
-    /// all of it, or none of it, both then and now. Tells whether it did.
+    /// Draws `recording` again if this canvas is the one it was made on, moved by whole pixels. Tells whether it did.
     bool replayed(const Recording& recording) const;
 
     /// Notes that `scrollView` shows its content in `rect`, from `contentOrigin`.
     void markViewport(const void* scrollView, const Rect& rect, Point contentOrigin) const;
 
 private:
-    /// What the clip decided while a recording was made.
-    struct Reach {
-        PixelRect whole;
-        PixelRect touched;
-        bool isShiftable = true;
-    };
-
     /// A command for `rect` without content, whose ink reaches `margin` points beyond it.
     Command command(const Rect& rect, double margin = 0) const;
     /// The same, before the clip.
     Command unclipped(const Rect& rect, double margin) const;
-    /// What the clip leaves of `pixels`.
-    PixelRect cut(PixelRect pixels) const;
-    /// Notes, for a recording under way, that what the clip decides stays while it leaves `whole` whole or misses
-    /// `touched`, which holds it.
-    void note(PixelRect whole, PixelRect touched) const;
-    /// Notes what the clip decided in a recording inside, whose clip was this one's grown by `grown` pixels.
-    void join(const Reach& inside, int grown) const;
     void add(Command command, draw::Content content) const;
     std::vector<Command> recorded(PixelRect clip, const Drawing& drawing) const;
+    /// Adds what `drawn` holds, moved by `distance` and cut by the clip.
+    void replay(const DisplayList& drawn, PixelOffset distance) const;
 
     DisplayList* list_;
     std::vector<Command>* commands_;
     Transform transform_;
     PixelRect clip_;
-    /// Of a recording under way; null when there is none.
-    Reach* reach_ = nullptr;
-    /// The clips set since that recording began, which stay put with what it draws.
-    PixelRect within_;
+    /// Of a recording under way, which is turned false by drawing that is not upright; null when there is none.
+    bool* isShiftable_ = nullptr;
 };
 
 } // namespace platform

@@ -90,21 +90,30 @@ TEST(DrawingReuse, AViewThatChangesInPlaceIsDrawnAnew) {
     EXPECT_EQ(host.pixel(inFirstRow), Color::blue);
 }
 
-// Rows that straddle the edge of a scroll view, whichever moved, are cut as a fresh tree cuts them.
+// Rows that straddle the edge of a scroll view, whichever moved, are cut as the rows of a plain stack are, which keeps
+// no drawing: with what they draw in layers, under a rounded clip, a shadow that spreads beyond them, and a fade.
 TEST(DrawingReuse, RowsAreCutByTheClipOfTheirFrame) {
-    const auto height = Binding<double>::variable(150);
-    const auto view = [](double shown) {
-        return VStack({.spacing = 0}, rows(Color::blue | frame({.height = 40})) | frame({.height = shown}), Spacer());
+    const auto row = [](std::size_t index) {
+        const auto label = Text("Row " + std::to_string(index)) | padding(4) | background(Color::blue)
+            | clipShape(RoundedRectangle(8)) | shadow({.color = Color::black, .radius = 3, .y = 4});
+        return label | opacity(index % 3 == 0 ? 0.6 : 1) | frame({.width = 200, .height = 40});
     };
-    OffscreenHost host(Body{[=](Context&) { return view(height.get()); }}, options);
+    const auto view = [=](double shown, bool isLazy) {
+        const ForEach rows(std::size_t(30), row);
+        const auto stack = isLazy ? View(LazyVStack({.spacing = 0}, rows)) : View(VStack({.spacing = 0}, rows));
+        return VStack({.spacing = 0}, ScrollView(stack) | frame({.height = shown}), Spacer());
+    };
+    const auto height = Binding<double>::variable(150);
+    OffscreenHost host(Body{[=](Context&) { return view(height.get(), true); }}, options);
     double scrolled = 0;
-    for (const auto& [distance, shown] : {std::pair{0.0, 130.0}, {13.5, 130.0}, {20.0, 95.0}, {0.0, 170.0}}) {
+    for (const auto& [distance, shown] :
+        {std::pair{0.0, 130.0}, {13.5, 130.0}, {20.0, 95.0}, {3.0, 95.0}, {0.0, 170.0}, {-9.0, 170.0}}) {
         height.set(shown);
         host.wheel({100, 10}, {0, -distance}, true);
         host.settle();
         scrolled += distance;
 
-        OffscreenHost fresh(view(shown), options);
+        OffscreenHost fresh(view(shown, false), options);
         fresh.wheel({100, 10}, {0, -scrolled}, true);
         fresh.settle();
         EXPECT_EQ(pixels(host), pixels(fresh)) << scrolled << " " << shown;
