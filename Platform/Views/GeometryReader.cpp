@@ -7,6 +7,7 @@
 #include "Platform/Views/Stack.h"
 
 #include <map>
+#include <typeinfo>
 
 namespace platform {
 namespace {
@@ -76,8 +77,9 @@ private:
 
     Rect frameIn(const std::string& name) const {
         const auto* box = parent();
+        // Compared by type, which is cheaper than a cast on each of the many boxes above.
         for (; box; box = box->parent()) {
-            if (const auto* space = dynamic_cast<const SpaceBox*>(box); space && space->name() == name) break;
+            if (typeid(*box) == typeid(SpaceBox) && static_cast<const SpaceBox*>(box)->name() == name) break;
         }
         return transformTo(box)(bounds());
     }

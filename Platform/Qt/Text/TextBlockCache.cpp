@@ -26,15 +26,23 @@ std::size_t qHash(const Request& request, std::size_t seed) {
     return qHashMulti(seed, request.text, request.font.size, int(request.font.weight), request.width, request.lines);
 }
 
+/// Never destroyed: a font must not be released after the application object.
+QCache<Request, BlockRef>& cache() {
+    static auto& blocks = *new QCache<Request, BlockRef>(cacheBytes);
+    return blocks;
+}
+
+void keep(const Request& request, const BlockRef& block) {
+    const qsizetype estimatedBytes = 1500 + 60 * std::ssize(request.text) + 100 * qsizetype(block->lineCount());
+    cache().insert(request, new BlockRef(block), estimatedBytes);
+}
+
 BlockRef cachedBlock(const Request& request) {
-    // Never destroyed: a font must not be released after the application object.
-    static auto& cache = *new QCache<Request, BlockRef>(cacheBytes);
-    if (const auto* const block = cache.object(request)) return *block;
+    if (const auto* const block = cache().object(request)) return *block;
 
     const TextLimits limits{request.width, request.lines, request.alignment};
     auto block = std::make_shared<const QtTextBlock>(request.text, request.isCut, request.font, limits);
-    const qsizetype estimatedBytes = 1500 + 60 * std::ssize(request.text) + 100 * qsizetype(block->lineCount());
-    cache.insert(request, new BlockRef(block), estimatedBytes);
+    keep(request, block);
     return block;
 }
 
@@ -56,14 +64,24 @@ std::shared_ptr<const TextBlock> TextBlock::make(std::string_view text, const Fo
     Request request{std::string(part), part.size() < text.size(), font, infinity, 1, 0};
     request.font.size = nonNegative(font.size);
 
-    // One block serves all the limits within which a text stays on one line.
-    if (!request.isCut && text.find('\n') == std::string_view::npos) {
-        if (auto line = cachedBlock(request); !line->isTruncated() && line->size().width <= width + 1e-6) return line;
+    // One block serves all the limits within which a text stays on one line. A text that is first laid out within a
+    // width is not laid out again on an endless line to learn whether it fits.
+    const bool mayShare = !request.isCut && text.find('\n') == std::string_view::npos;
+    const auto* const kept = mayShare ? cache().object(request) : nullptr;
+    if (kept || (mayShare && width == infinity)) {
+        const auto line = kept ? *kept : cachedBlock(request);
+        if (!line->isTruncated() && line->size().width <= width + 1e-6) return line;
     }
+    const auto oneLine = request;
     request.width = width;
     request.lines = lines;
     request.alignment = std::min(nonNegative(limits.alignment), 1.0);
-    return cachedBlock(request);
+    auto block = cachedBlock(request);
+    // A single line that the width did not cut short is the line itself: where it stands on that line does not move it.
+    if (mayShare && !kept && block->lineCount() == 1 && !block->isTruncated() && block->size().width < width) {
+        keep(oneLine, block);
+    }
+    return block;
 }
 
 } // namespace platform

@@ -61,6 +61,26 @@ TEST(TextBlock, SharesALineAcrossLimitsThatItFits) {
     EXPECT_EQ(TextBlock::make("Basket", font, {300, 2, 0.5}), TextBlock::make("Basket", font));
 }
 
+TEST(TextBlock, LaysOutALineAloneWhicheverLimitsComeFirst) {
+    // Sizes that nothing else lays out, so that each text comes first within a width.
+    struct Case {
+        Font font;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {{Font::system(19.3), 400, 1}, {Font::system(19.4), 200, 2}};
+    for (const auto& [style, width, lines] : cases) {
+        SCOPED_TRACE(width);
+        const auto within = TextBlock::make("Roasted courgette salad", style, {width, 2, 0.5});
+        EXPECT_DOUBLE_EQ(within->size().height, lines * TextBlock::lineHeight(style));
+        const auto line = TextBlock::make("Roasted courgette salad", style);
+        EXPECT_DOUBLE_EQ(line->size().height, TextBlock::lineHeight(style));
+        EXPECT_FALSE(line->isTruncated());
+        EXPECT_EQ(line == within, lines == 1);
+        EXPECT_EQ(TextBlock::make("Roasted courgette salad", style, {width, 2, 0.5}), within);
+    }
+}
+
 TEST(TextBlock, MapsCaretsToByteOffsets) {
     const auto block = TextBlock::make("é€😀 a", Font::system(17.5));
     for (const std::size_t offset : {0, 2, 5, 9, 10, 11}) EXPECT_EQ(block->offsetAt(block->caretX(offset) + 1), offset);
