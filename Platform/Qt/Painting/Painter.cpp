@@ -166,7 +166,28 @@ private:
     const Placement& placement_;
 };
 
+/// Whether `command` paints all of `area` with opaque paint, which hides whatever lies beneath.
+bool hides(const Command& command, PixelRect area) {
+    const auto* fill = std::get_if<draw::Fill>(&command.content);
+    if (!fill || fill->radii != CornerRadii{} || qAlpha(toPixel(fill->color)) != 255) return false;
+    const auto placement = Placement::of(command);
+    if (!placement || !placement->isUpright()) return false;
+    const auto painted = placement->extent().movedBy(placement->anchor).intersection(command.bounds);
+    return area.intersection(painted) == area;
+}
+
 } // namespace
+
+void paintAfresh(Raster raster, Pixel background, std::span<const Command> commands) {
+    const auto hiding = std::ranges::find_if(
+        commands.rbegin(), commands.rend(), [&](const Command& command) { return hides(command, raster.area); });
+    if (hiding == commands.rend()) {
+        clear(raster, background);
+    } else {
+        commands = {std::prev(hiding.base()), commands.end()};
+    }
+    paintCommands(raster, commands);
+}
 
 void paintCommands(Raster raster, std::span<const Command> commands) {
     for (const Command& command : commands) {

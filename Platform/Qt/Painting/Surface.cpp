@@ -63,9 +63,7 @@ void Surface::move(PixelRect destination, PixelOffset distance) {
 }
 
 void Surface::paint(std::span<const Command> commands, PixelRect area) {
-    const Raster raster = implementation_->raster().within(area);
-    clear(raster, white);
-    paintCommands(raster, commands);
+    paintAfresh(implementation_->raster().within(area), white, commands);
 }
 
 std::span<const std::uint32_t> Surface::pixels() const {

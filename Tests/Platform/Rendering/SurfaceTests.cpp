@@ -106,6 +106,54 @@ TEST(Surface, PixelsDependNeitherOnTheCutNorOnThePlace) {
     }
 }
 
+// Where a rectangle of opaque paint covers all that is painted, what lies beneath is left out; the pixels are those of
+// painting it all, wherever the cut falls.
+TEST(Surface, LeavesOutWhatAnOpaqueRectangleHides) {
+    constexpr int width = 480;
+    constexpr int height = 280;
+    // Its pixels run from (61, 40) to (361, 190).
+    const Rect cover{{60.5, 40}, {300, 150}};
+    const Transform turned{{0.96, 0.28}, cover.origin};
+    const std::vector<std::pair<draw::Fill, Transform>> covers{
+        {{{}, Color::black}, Transform::translation(cover.origin)},
+        {{{}, Color::black.opacity(0.98)}, Transform::translation(cover.origin)},
+        {{all(6), Color::black}, Transform::translation(cover.origin)},
+        {{{}, Color::black}, turned},
+    };
+    std::mt19937 random(2);
+    for (std::size_t index = 0; index < covers.size(); ++index) {
+        SCOPED_TRACE(testing::Message() << "cover " << index);
+        const auto& [fill, transform] = covers[index];
+        auto commands = sampler({220.5, 110}, {{2, 0}, {20, 30}});
+        // Over the opaque picture, and under what is translucent.
+        commands.insert(commands.begin() + 8, Command{fill, cover.size, transform, everywhere});
+        const Painting whole(commands, width, height);
+
+        Painting pieces({}, width, height);
+        for (int top = 0, bottom = 0; top < height; top = bottom) {
+            bottom += 1 + int(random() % 90);
+            for (int left = 0, right = 0; left < width; left = right) {
+                right += 1 + int(random() % 150);
+                pieces.paint(commands, {left, top, right, bottom});
+            }
+        }
+        EXPECT_TRUE(pieces == whole);
+
+        // Just within it, one pixel beyond each edge, and inside, each on pixels that must not show.
+        for (const PixelRect piece : std::initializer_list<PixelRect>{
+                 {61, 40, 361, 190}, {60, 40, 361, 190}, {61, 40, 362, 190}, {61, 39, 361, 190}, {61, 40, 361, 191},
+                 {90, 70, 200, 100}}) {
+            Painting painting({placed(draw::Fill{{}, Color::red}, {{}, {width, height}})}, width, height);
+            painting.paint(commands, piece);
+            int differing = 0;
+            for (int y = piece.top; y < piece.bottom; ++y) {
+                for (int x = piece.left; x < piece.right; ++x) differing += painting.at(x, y) != whole.at(x, y);
+            }
+            EXPECT_EQ(differing, 0) << piece.left << " " << piece.top << " " << piece.right << " " << piece.bottom;
+        }
+    }
+}
+
 TEST(Surface, TouchesNothingOutsideTheBoundsOfACommand) {
     for (auto command : sampler({100, 100}, {})) {
         command.bounds = {0, 0, 50, 100};
