@@ -7,13 +7,17 @@
 #include "Platform/Qt/Pictures/Storage.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <ctime>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -178,10 +182,25 @@ std::chrono::nanoseconds threadTime() {
 }
 
 QByteArray readPictureFile(const QString& path) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > largestPictureFile || !file.open(QFile::ReadOnly)) return {};
-    return file.read(info.size());
+    // Looked at before it is opened, since opening a device or a pipe may block or do more than read it.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status{};
+    if (stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largestPictureFile) {
+        return {};
+    }
+    const int file = open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    QByteArray data(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const auto count = read(file, data.data() + filled, std::size_t(data.size() - filled));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        filled += count;
+    }
+    close(file);
+    data.truncate(filled);
+    return data;
 }
 
 BitmapHeader readBitmapHeader(const QByteArray& data) {
