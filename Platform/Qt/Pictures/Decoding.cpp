@@ -2,17 +2,22 @@
 
 #include "Platform/Qt/Painting/Resampling.h"
 #include "Platform/Qt/Pictures/PlainPng.h"
+#include "Platform/Qt/Pictures/PngChunks.h"
 #include "Platform/Qt/Pictures/ScaledPng.h"
 #include "Platform/Qt/Pictures/Storage.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <ctime>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -72,8 +77,7 @@ bool isReadByQt(const QByteArray& data, std::string_view format, QSize size) {
 }
 
 /// Whether a PNG is read a row at a time within budget, up to the largest size at which it is decoded.
-bool isReadInRows(const QImageReader& reader, const QByteArray& data, QSize size) {
-    if (reader.transformation() != QImageIOHandler::TransformationNone) return false;
+bool isReadInRows(const QByteArray& data, QSize size) {
     const auto bytes = bytesToReadScaledPng(data, decodedSize(size, size));
     return bytes && *bytes <= mostBytesWhileDecoding;
 }
@@ -108,9 +112,9 @@ bool scalesAsItReads(std::string_view format, QSize size) {
 }
 
 /// The whole picture, scaled after to `size`.
-QImage readWhole(QImageReader& reader, QSize size) {
+QImage readWhole(QImageReader& reader, QSize storedSize, QSize size) {
     // The reader fills an image of the size and format that it makes.
-    QImage image = forDecoding(reader.size(), reader.imageFormat());
+    QImage image = forDecoding(storedSize, reader.imageFormat());
     if (!reader.read(&image)) return {};
     const auto format = image.format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
@@ -120,19 +124,53 @@ QImage readWhole(QImageReader& reader, QSize size) {
     return painting::resampled(image, size, {0, 0, size.width(), size.height()}, forScaling(size, scaledFormat));
 }
 
-bool isOnItsSide(const QImageReader& reader) {
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+bool isOnItsSide(QImageIOHandler::Transformations transformation) {
+    return transformation.testFlag(QImageIOHandler::TransformationRotate90);
 }
 
-/// Reads the header only.
-BitmapHeader readHeader(QImageReader& reader, const QByteArray& data, const char* format) {
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
+/// Qt's reader of the data, made the first time that it is asked for: making it, and the handler that it looks up
+/// among the plugins, takes longer than reading a PNG's header.
+class Reader {
+public:
+    Reader(const QByteArray& data, const char* format)
+        : data_(data)
+        , format_(format) {}
+
+    QImageReader& operator*() {
+        if (reader_) return *reader_;
+        buffer_.setData(data_);
+        reader_.emplace(&buffer_, format_);
+        reader_->setAutoTransform(true);
+        return *reader_;
+    }
+
+    QImageReader* operator->() { return &**this; }
+
+private:
+    const QByteArray& data_;
+    const char* format_;
+    QBuffer buffer_;
+    std::optional<QImageReader> reader_;
+};
+
+struct Header {
+    BitmapHeader bitmap;
+    /// As stored.
+    QSize storedSize;
+    QImageIOHandler::Transformations transformation;
+};
+
+/// Reads the header only: a plain PNG's from its bytes, any other through the reader.
+Header readHeader(Reader& reader, const QByteArray& data, const char* format) {
+    const bool isPng = std::string_view(format) == "png";
+    const auto pngSize = isPng ? uprightPngSize(data) : std::nullopt;
+    const QSize size = pngSize ? *pngSize : reader->size();
     const qint64 pixelCount = qint64(size.width()) * size.height();
     if (size.isEmpty() || pixelCount > mostDecodedPixels) return {};
-    const bool isPng = std::string_view(format) == "png";
-    if (!isReadByQt(data, format, size) && !(isPng && isReadInRows(reader, data, size))) return {};
-    return {format, isOnItsSide(reader) ? size.transposed() : size};
+    const auto transformation = pngSize ? QImageIOHandler::TransformationNone : reader->transformation();
+    const bool isUpright = transformation == QImageIOHandler::TransformationNone;
+    if (!isReadByQt(data, format, size) && !(isPng && isUpright && isReadInRows(data, size))) return {};
+    return {{format, isOnItsSide(transformation) ? size.transposed() : size}, size, transformation};
 }
 
 } // namespace
@@ -144,28 +182,39 @@ std::chrono::nanoseconds threadTime() {
 }
 
 QByteArray readPictureFile(const QString& path) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > largestPictureFile || !file.open(QFile::ReadOnly)) return {};
-    return file.read(info.size());
+    // Looked at before it is opened, since opening a device or a pipe may block or do more than read it.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status{};
+    if (stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largestPictureFile) {
+        return {};
+    }
+    const int file = open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    QByteArray data(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const auto count = read(file, data.data() + filled, std::size_t(data.size() - filled));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        filled += count;
+    }
+    close(file);
+    data.truncate(filled);
+    return data;
 }
 
 BitmapHeader readBitmapHeader(const QByteArray& data) {
     const char* const format = bitmapFormat(data);
     if (!format) return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer, format);
-    return readHeader(reader, data, format);
+    Reader reader(data, format);
+    return readHeader(reader, data, format).bitmap;
 }
 
 QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
     const char* const format = bitmapFormat(data);
     if (!format) return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer, format);
-    const auto header = readHeader(reader, data, format);
+    Reader reader(data, format);
+    const auto [header, storedSize, transformation] = readHeader(reader, data, format);
     if (!header.format) return {};
 
     const QSize size = decodedSize(wanted.value_or(header.size), header.size);
@@ -173,15 +222,14 @@ QImage decodeBitmap(const QByteArray& data, std::optional<QSize> wanted) {
     if (!isReadByQt(data, format, header.size)) {
         return readScaledPng(data, size, {.bytes = mostBytesWhileDecoding, .time = decodingTime});
     }
-    const bool isPlainPng =
-        std::string_view(format) == "png" && reader.transformation() == QImageIOHandler::TransformationNone;
+    const bool isPlainPng = std::string_view(format) == "png" && transformation == QImageIOHandler::TransformationNone;
     if (isPlainPng) {
         if (auto image = readPlainPng(data, size, mostKeptPixels)) return *std::move(image);
     }
-    if (size == header.size) return reader.read();
-    if (!scalesAsItReads(format, header.size)) return readWhole(reader, size);
-    reader.setScaledSize(isOnItsSide(reader) ? size.transposed() : size);
-    return reader.read();
+    if (size == header.size) return reader->read();
+    if (!scalesAsItReads(format, header.size)) return readWhole(*reader, storedSize, size);
+    reader->setScaledSize(isOnItsSide(transformation) ? size.transposed() : size);
+    return reader->read();
 }
 
 std::unique_ptr<QSvgRenderer> decodeDrawing(const QByteArray& data) {

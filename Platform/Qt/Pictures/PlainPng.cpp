@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Painting/PixelLoop.h"
 #include "Platform/Qt/Painting/Resampling.h"
+#include "Platform/Qt/Pictures/PngChunks.h"
 #include "Platform/Qt/Pictures/Storage.h"
 
 #include <cstdlib>
@@ -22,12 +23,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
 constexpr int grey = 0, colour = 2, greyAlpha = 4, colourAlpha = 6;
-
-std::uint32_t bigEndian(const uchar* bytes) {
-    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
-}
 
 struct Header {
     int width = 0;
@@ -45,26 +41,8 @@ struct Parts {
     std::size_t compressedSize = 0;
 };
 
-struct Chunk {
-    std::string_view name;
-    const uchar* body;
-    std::uint32_t length;
-};
-
-/// The chunk at `at`, which moves past it. None where the file ends within it or its check sum fails.
-std::optional<Chunk> chunkAt(const QByteArray& data, qsizetype& at) {
-    if (data.size() - at < 12) return {};
-    const auto* const start = reinterpret_cast<const uchar*>(data.constData()) + at;
-    const std::uint32_t length = bigEndian(start);
-    if (length > 0x7FFF'FFFF || qint64(length) > data.size() - at - 12) return {};
-    const uchar* const body = start + 8;
-    if (libdeflate_crc32(0, start + 4, length + 4) != bigEndian(body + length)) return {};
-    at += qsizetype(length) + 12;
-    return Chunk{{reinterpret_cast<const char*>(start + 4), 4}, body, length};
-}
-
 /// None where the picture is of a kind that is left to libpng.
-std::optional<Header> headerOf(const Chunk& chunk) {
+std::optional<Header> headerOf(const PngChunk& chunk) {
     if (chunk.name != "IHDR" || chunk.length != 13) return {};
     const uchar* const fields = chunk.body;
     constexpr int depth = 8, colourType = 9, compression = 10, filter = 11, interlace = 12;
@@ -79,22 +57,22 @@ std::optional<Header> headerOf(const Chunk& chunk) {
 
 /// A transparent colour, and any critical chunk but a suggested palette, are left to libpng. The other ancillary
 /// chunks change no pixel.
-bool isLeftToLibpng(const Chunk& chunk, const Header& header) {
+bool isLeftToLibpng(const PngChunk& chunk, const Header& header) {
     const bool isCritical = !(chunk.name[0] & 0x20);
     const bool isPalette = chunk.name == "PLTE" && (header.colourType & 2);
     return chunk.name == "tRNS" || (isCritical && !isPalette);
 }
 
 std::optional<Parts> partsOf(const QByteArray& data) {
-    if (!data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())))) return {};
-    auto at = qsizetype(signature.size());
-    const auto first = chunkAt(data, at);
+    if (!data.startsWith(QByteArrayView(pngSignature.data(), qsizetype(pngSignature.size())))) return {};
+    auto at = qsizetype(pngSignature.size());
+    const auto first = pngChunkAt(data, at);
     const auto header = first ? headerOf(*first) : std::nullopt;
     if (!header) return {};
 
     Parts parts{*header};
     enum { before, within, after } pixels = before;
-    while (const auto chunk = chunkAt(data, at)) {
+    while (const auto chunk = pngChunkAt(data, at)) {
         if (chunk->name == "IEND") return pixels == before ? std::nullopt : std::optional(std::move(parts));
         if (chunk->name == "IDAT") {
             if (pixels == after) return {};

@@ -44,21 +44,27 @@ std::vector<png_color> paletteOf(int size) {
     return palette;
 }
 
+void settle() {
+    EXPECT_TRUE(UrlSession::shared().waitUntilIdle(15s));
+    MainQueue::shared().runDue();
+}
+
+/// As the kit loads a picture from a file: checked, and left encoded.
+PictureRef loaded(const std::string& file) {
+    const TemporaryFolder folder;
+    PictureRef picture;
+    const auto loading = UrlSession::shared().loadPicture(
+        Url::fromFile(folder.write("sample.png", file)), [&](const PictureRef& loaded) { picture = loaded; });
+    settle();
+    return picture;
+}
+
 /// As the kit decodes a picture that Qt reads within budget: whole, then resampled to `size`.
 QImage decodedWhole(const std::string& file, QSize size) {
-    const TemporaryFolder folder;
-    auto& session = UrlSession::shared();
-    const auto settle = [&] {
-        EXPECT_TRUE(session.waitUntilIdle(15s));
-        MainQueue::shared().runDue();
-    };
-    PictureRef loaded;
-    const auto loading = session.loadPicture(
-        Url::fromFile(folder.write("sample.png", file)), [&](const PictureRef& picture) { loaded = picture; });
-    settle();
-    if (!loaded) return {};
+    const auto picture = loaded(file);
+    if (!picture) return {};
     PictureRef decoded;
-    const auto decoding = session.decodePicture(loaded, {double(size.width()), double(size.height())},
+    const auto decoding = UrlSession::shared().decodePicture(picture, {double(size.width()), double(size.height())},
         [&](const PictureRef& picture) { decoded = picture; });
     settle();
     return decoded ? static_cast<const QtPicture&>(*decoded).image({}) : QImage();
@@ -269,6 +275,68 @@ TEST(PlainPng, LeavesOtherKindsAndBrokenFilesToTheOtherReaders) {
         for (const QSize size : {QSize(61, 47), QSize(20, 15)}) {
             SCOPED_TRACE(testing::Message() << &file - files << " at " << size.width() << " x " << size.height());
             EXPECT_EQ(decodedWhole(file, size), decodedByQt(file, size));
+        }
+    }
+}
+
+/// `file` with a chunk of `name` and `body` put in before the first chunk of pixels.
+std::string withChunkBeforePixels(std::string file, std::string_view name, std::string_view body) {
+    std::string chunk(4, '\0');
+    for (int byte = 0; byte < 4; ++byte) chunk[byte] = char(body.size() >> (24 - 8 * byte));
+    chunk.append(name).append(body);
+    const auto sum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(chunk.data() + 4), chunk.size() - 4);
+    for (int byte = 0; byte < 4; ++byte) chunk += char(sum >> (24 - 8 * byte));
+    return file.insert(file.find("IDAT") - 4, chunk);
+}
+
+TEST(PngHeader, TellsWhatQtsReaderTells) {
+    const auto whole = wavePng({61, 47, PNG_COLOR_TYPE_RGB});
+    const auto pixels = whole.find("IDAT") - 4;
+    // Big-endian, with one entry: the orientation of a picture to be turned a quarter clockwise.
+    const std::string onItsSide("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    auto palette = PngLayout{61, 47, PNG_COLOR_TYPE_PALETTE};
+    palette.palette = paletteOf(16);
+    const auto withPalette = wavePng(palette);
+    const auto paletteAt = withPalette.find("PLTE") - 4;
+    auto badHeaderSum = whole;
+    badHeaderSum[29] ^= 1;
+    auto badSignature = whole;
+    badSignature[6] ^= 1;
+    const auto pixelsBeyondTheEnd = whole.substr(0, pixels + 8);
+    const auto grey = wavePng({61, 47, PNG_COLOR_TYPE_GRAY});
+
+    const std::optional<QSize> upright(QSize(61, 47)), none;
+    const struct {
+        const char* name;
+        std::string file;
+        std::optional<QSize> size;
+    } samples[] = {
+        {"plain", whole, upright},
+        // Qt's reader leaves a PNG as it is stored.
+        {"with an orientation", withChunkBeforePixels(whole, "eXIf", onItsSide), upright},
+        {"with a suggested palette", withChunkBeforePixels(whole, "PLTE", std::string(48, '\7')), upright},
+        {"with a text of an unknown kind", withChunkBeforePixels(whole, "abcd", "text"), upright},
+        {"with the first chunk of pixels cut short", pixelsBeyondTheEnd, upright},
+        // Which libpng passes over.
+        {"with a palette where none belongs", withChunkBeforePixels(grey, "PLTE", std::string(48, '\7')), upright},
+        {"claiming fewer rows", withDeclaredSize(whole, 61, 46), QSize(61, 46)},
+        {"claiming more columns than libpng reads", withDeclaredSize(whole, 1'000'001, 1), none},
+        // Which Qt reads, though not within budget.
+        {"claiming more pixels than are decoded", withDeclaredSize(whole, 60'000, 60'000), none},
+        {"cut within its header", whole.substr(0, 20), none},
+        {"cut before its pixels", whole.substr(0, pixels), none},
+        {"with a broken header", badHeaderSum, none},
+        {"with a broken signature", badSignature, none},
+        {"of a palette without one", withPalette.substr(0, paletteAt) + withPalette.substr(paletteAt + 60), none},
+        {"with a chunk that libpng must understand", withChunkBeforePixels(whole, "ABCD", "text"), none},
+        {"with a chunk of no name", withChunkBeforePixels(whole, "ab1d", "text"), none},
+    };
+    for (const auto& [name, file, size] : samples) {
+        SCOPED_TRACE(name);
+        const auto picture = loaded(file);
+        EXPECT_EQ(picture ? std::optional(QSizeF(picture->size().width, picture->size().height).toSize()) : none, size);
+        if (size) {
+            EXPECT_EQ(decodedWhole(file, {20, 15}), decodedByQt(file, {20, 15}));
         }
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The chunks of a PNG file, read from its bytes.
+
+namespace platform {
+
+inline constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
+inline std::uint32_t bigEndian(const uchar* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+struct PngChunk {
+    std::string_view name;
+    const uchar* body;
+    std::uint32_t length;
+};
+
+/// The chunk at `at`, which moves past it. None where the file ends within it or its check sum fails.
+std::optional<PngChunk> pngChunkAt(const QByteArray& data, qsizetype& at);
+
+/// The size in the header of a PNG that libpng reads up to its pixels as it stands, and that carries nothing that
+/// could turn it. None for any other: a broken or unusual header, a palette out of place, an orientation. Reads the
+/// chunks before the pixels only.
+std::optional<QSize> uprightPngSize(const QByteArray& data);
+
+} // namespace platform
