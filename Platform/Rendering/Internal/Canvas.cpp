@@ -69,7 +69,8 @@ Canvas::Canvas(DisplayList& list, Size size, double scale)
     : list_(&list)
     , commands_(&list.commands)
     , transform_{.xAxis = {scale, 0}}
-    , clip_(covering(transform_(Rect{{}, size}))) {}
+    , clip_(covering(transform_(Rect{{}, size})))
+    , around_(everywhere) {}
 
 bool Canvas::shows(const Rect& rect) const {
     return !covering(transform_(rect)).grownBy(1).intersection(clip_).isEmpty();
@@ -132,7 +133,9 @@ void Canvas::faded(double opacity, const Rect& rect, const Drawing& drawing) con
 void Canvas::layered(const draw::Effect& effect, const Rect& rect, const Drawing& drawing) const {
     // The effect spreads into the clip what lies as far beyond it.
     const int reach = spread(effect, transform_);
-    auto commands = recorded(clip_.grownBy(reach), drawing);
+    auto canvas = *this;
+    canvas.around_ = around_.grownBy(reach);
+    auto commands = canvas.recorded(clip_.grownBy(reach), drawing);
     if (commands.empty()) return;
 
     auto layer = unclipped(rect, 0);
@@ -143,7 +146,10 @@ void Canvas::layered(const draw::Effect& effect, const Rect& rect, const Drawing
 std::vector<Command> Canvas::captured(const Drawing& drawing) const {
     auto commands = recorded(clip_, drawing);
     replay(commands);
-    return commands;
+    if (clip_.intersection(around_) == clip_) return commands;
+    std::vector<Command> shown;
+    for (const auto& command : commands) addPlaced(command, {}, around_, shown);
+    return shown;
 }
 
 void Canvas::replay(const std::vector<Command>& commands) const {
@@ -160,6 +166,7 @@ void Canvas::record(Recording& recording, const Drawing& drawing) const {
     canvas.list_ = &recording.drawn;
     canvas.commands_ = &recording.drawn.commands;
     canvas.clip_ = everywhere;
+    canvas.around_ = clip_.intersection(around_);
     canvas.isShiftable_ = &recording.isShiftable;
     drawing(canvas);
 

@@ -49,7 +49,7 @@ public:
     void faded(double opacity, const Rect& rect, const Drawing& drawing) const;
     void layered(const draw::Effect& effect, const Rect& rect, const Drawing& drawing) const;
 
-    /// Draws, and returns a copy of what was recorded.
+    /// Draws, and returns a copy of what was recorded, cut as it is shown.
     std::vector<Command> captured(const Drawing& drawing) const;
     void replay(const std::vector<Command>& commands) const;
 
@@ -75,6 +75,8 @@ private:
     std::vector<Command>* commands_;
     Transform transform_;
     PixelRect clip_;
+    /// Within a recording, the clip around it, which cuts what it holds when it is drawn; everywhere outside one.
+    PixelRect around_;
     /// Of a recording under way, which is turned false by drawing that is not upright; null when there is none.
     bool* isShiftable_ = nullptr;
 };

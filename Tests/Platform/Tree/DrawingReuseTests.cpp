@@ -90,6 +90,27 @@ TEST(DrawingReuse, AViewThatChangesInPlaceIsDrawnAnew) {
     EXPECT_EQ(host.pixel(inFirstRow), Color::blue);
 }
 
+// What fades out after it is removed is shown as it was last shown: within the scroll view, not over its neighbours.
+TEST(DrawingReuse, ARemovedRowFadesOutWithinItsScrollView) {
+    const auto isShown = Binding<bool>::variable(true);
+    const auto first = Body{[=](Context&) {
+        return when(isShown.get(), Color::blue | opacityTransition()) | frame({.width = 200, .height = 120});
+    }};
+    OffscreenHost host(VStack({.spacing = 0}, Color::red | frame({.height = 60}), rows(first)), options);
+    host.wheel({100, 100}, {0, -90}, true);
+    host.settle();
+    const Point aboveTheList{100, 30};
+    ASSERT_EQ(host.pixel(aboveTheList), Color::red);
+    ASSERT_EQ(host.pixel({100, 70}), Color::blue);
+
+    withAnimation(Animation::linear(Seconds(1)), [&] { isShown.set(false); });
+    host.flush();
+    host.advance(Seconds(0.25));
+    EXPECT_NE(host.pixel({100, 70}), Color::blue) << "fading";
+    EXPECT_NE(host.pixel({100, 70}), Color::white) << "fading";
+    EXPECT_EQ(host.pixel(aboveTheList), Color::red);
+}
+
 // Rows that straddle the edge of a scroll view, whichever moved, are cut as the rows of a plain stack are, which keeps
 // no drawing: with what they draw in layers, under a rounded clip, a shadow that spreads beyond them, and a fade.
 TEST(DrawingReuse, RowsAreCutByTheClipOfTheirFrame) {
