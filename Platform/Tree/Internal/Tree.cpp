@@ -136,6 +136,7 @@ void Tree::runActions() {
 
 DisplayList Tree::record() {
     DisplayList list;
+    list.commands.reserve(commandCount_);
     const Canvas canvas(list, window.size, window.scale);
     rootBox()->paint(canvas);
 
@@ -145,6 +146,7 @@ DisplayList Tree::record() {
             ghost.opacity.at(now_), {{}, window.size}, [&](const Canvas& layer) { layer.replay(ghost.commands); });
         noteMotion(Motion::finite);
     }
+    commandCount_ = list.commands.size();
     return list;
 }
 

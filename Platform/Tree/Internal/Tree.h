@@ -112,6 +112,8 @@ private:
     std::vector<std::shared_ptr<Presence>> presences_;
     std::vector<Action> actions_;
     std::vector<Ghost> ghosts_;
+    /// Of the last frame, which the next makes room for at once.
+    std::size_t commandCount_ = 0;
     std::unique_ptr<Subtree> root_;
     /// Kept while what it is made of stays, since the same view is shown again at no cost.
     std::optional<std::pair<Root, View>> rootView_;
