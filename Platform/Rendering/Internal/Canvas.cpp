@@ -34,9 +34,9 @@ int spread(const draw::Effect& effect, const Transform& transform) {
 }
 
 PixelRect extent(const std::vector<Command>& commands) {
-    PixelRect extent;
-    for (const auto& command : commands) extent = extent.united(command.bounds);
-    return extent;
+    PixelRect united;
+    for (const auto& command : commands) united = united.united(command.bounds);
+    return united;
 }
 
 /// Adds `command` moved by `distance`, cut by `clip` as drawing it there would have cut it, unless nothing is left.
@@ -138,7 +138,7 @@ void Canvas::layered(const draw::Effect& effect, const Rect& rect, const Drawing
     auto commands = canvas.recorded(clip_.grownBy(reach), drawing);
     if (commands.empty()) return;
 
-    auto layer = unclipped(rect, 0);
+    auto layer = command(rect);
     layer.bounds = extent(commands).grownBy(reach).intersection(clip_);
     add(std::move(layer), draw::Layer{effect, std::move(commands)});
 }
@@ -201,12 +201,6 @@ void Canvas::markViewport(const void* scrollView, const Rect& rect, Point conten
 }
 
 Command Canvas::command(const Rect& rect, double margin) const {
-    auto command = unclipped(rect, margin);
-    command.bounds = command.bounds.intersection(clip_);
-    return command;
-}
-
-Command Canvas::unclipped(const Rect& rect, double margin) const {
     Command command{.size = rect.size, .transform = {transform_.xAxis, transform_(rect.origin)}};
     if (transform_.isUpright()) {
         const auto end = transform_(Point{rect.maxX(), rect.maxY()});
@@ -219,7 +213,7 @@ Command Canvas::unclipped(const Rect& rect, double margin) const {
         command.size = {length(Axis::horizontal), length(Axis::vertical)};
     }
     const auto ink = covering(command.transform(Rect{{}, command.size}.inset(EdgeInsets::all(-margin))));
-    command.bounds = ink.grownBy(transform_.isUpright() ? 0 : 1);
+    command.bounds = ink.grownBy(transform_.isUpright() ? 0 : 1).intersection(clip_);
     if (isShiftable_ && !transform_.isUpright()) *isShiftable_ = false;
     return command;
 }

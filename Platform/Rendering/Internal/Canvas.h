@@ -64,8 +64,6 @@ public:
 private:
     /// A command for `rect` without content, whose ink reaches `margin` points beyond it.
     Command command(const Rect& rect, double margin = 0) const;
-    /// The same, before the clip.
-    Command unclipped(const Rect& rect, double margin) const;
     void add(Command command, draw::Content content) const;
     std::vector<Command> recorded(PixelRect clip, const Drawing& drawing) const;
     /// Adds what `drawn` holds, moved by `distance` and cut by the clip.
