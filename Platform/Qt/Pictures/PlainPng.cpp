@@ -43,7 +43,6 @@ struct Parts {
 
 /// None where the picture is of a kind that is left to libpng.
 std::optional<Header> headerOf(const PngChunk& chunk) {
-    if (chunk.name != "IHDR" || chunk.length != 13) return {};
     const uchar* const fields = chunk.body;
     constexpr int depth = 8, colourType = 9, compression = 10, filter = 11, interlace = 12;
     const int type = fields[colourType];
@@ -51,8 +50,7 @@ std::optional<Header> headerOf(const PngChunk& chunk) {
     if (fields[depth] != 8 || !isKnownType || fields[compression] || fields[filter] || fields[interlace]) return {};
     const auto width = bigEndian(fields), height = bigEndian(fields + 4);
     if (width == 0 || height == 0 || width > 0x7FFF'FFFF || height > 0x7FFF'FFFF) return {};
-    const int channelCount = type == grey ? 1 : type == greyAlpha ? 2 : type == colour ? 3 : 4;
-    return Header{int(width), int(height), type, channelCount};
+    return Header{int(width), int(height), type, pngChannelCount(type)};
 }
 
 /// A transparent colour, and any critical chunk but a suggested palette, are left to libpng. The other ancillary
@@ -64,9 +62,8 @@ bool isLeftToLibpng(const PngChunk& chunk, const Header& header) {
 }
 
 std::optional<Parts> partsOf(const QByteArray& data) {
-    if (!data.startsWith(QByteArrayView(pngSignature.data(), qsizetype(pngSignature.size())))) return {};
-    auto at = qsizetype(pngSignature.size());
-    const auto first = pngChunkAt(data, at);
+    qsizetype at = 0;
+    const auto first = pngHeaderChunk(data, at);
     const auto header = first ? headerOf(*first) : std::nullopt;
     if (!header) return {};
 

@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
 /// The longest side that libpng reads.
 constexpr std::uint32_t longestSide = 1'000'000;
 /// Well within what libpng takes of a chunk other than the pixels.
@@ -47,11 +49,18 @@ std::optional<PngChunk> pngChunkAt(const QByteArray& data, qsizetype& at) {
     return PngChunk{{reinterpret_cast<const char*>(start + 4), 4}, body, length};
 }
 
-std::optional<QSize> uprightPngSize(const QByteArray& data) {
+std::optional<PngChunk> pngHeaderChunk(const QByteArray& data, qsizetype& at) {
     if (!data.startsWith(QByteArrayView(pngSignature.data(), qsizetype(pngSignature.size())))) return {};
-    auto at = qsizetype(pngSignature.size());
-    const auto header = pngChunkAt(data, at);
+    at = qsizetype(pngSignature.size());
+    auto header = pngChunkAt(data, at);
     if (!header || header->name != "IHDR" || header->length != 13) return {};
+    return header;
+}
+
+std::optional<QSize> uprightPngSize(const QByteArray& data) {
+    qsizetype at = 0;
+    const auto header = pngHeaderChunk(data, at);
+    if (!header) return {};
     const uchar* const fields = header->body;
     const std::uint32_t width = bigEndian(fields), height = bigEndian(fields + 4);
     const int depth = fields[8], colourType = fields[9];
@@ -63,9 +72,8 @@ std::optional<QSize> uprightPngSize(const QByteArray& data) {
     for (int count = 0; count < mostChunks; ++count) {
         // The pixels: libpng reads no more than the length and the name of their first chunk here.
         if (data.size() - at >= 8 && QByteArrayView(data).sliced(at + 4, 4) == "IDAT") {
-            const int channelCount = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
             const auto length = bigEndian(reinterpret_cast<const uchar*>(data.constData()) + at);
-            const bool isInLimits = length <= inflatedSize(width, height, channelCount, depth);
+            const bool isInLimits = length <= inflatedSize(width, height, pngChannelCount(colourType), depth);
             return isInLimits && (hasPalette || !isPalette) ? std::optional(QSize(int(width), int(height)))
                                                             : std::nullopt;
         }
