@@ -21,18 +21,23 @@ std::vector<fs::path> makePhotos(const fs::path& folder) {
     return photos;
 }
 
-std::string recipesWithPhotos(int count, const std::vector<fs::path>& photos) {
+std::string recipesWithPhotos(int count, const std::vector<fs::path>& photos, const fs::path& links) {
+    fs::create_directories(links);
     return tavlo::generatedCatalogue(count, [&](int recipe) {
         const auto& photo = photos[std::size_t(recipe) % photos.size()];
-        const auto link = photo.parent_path() / (std::to_string(count) + '-' + std::to_string(recipe) + ".png");
+        const auto link = links / (std::to_string(count) + '-' + std::to_string(recipe) + ".png");
         if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(photo, link);
         return Url::fromFile(link).string();
     });
 }
 
-void loadRecipes(int count, const std::vector<fs::path>& photos) {
-    const auto loaded = tavlo::loadCatalogueText(recipesWithPhotos(count, photos));
+void loadRecipes(int count, const std::vector<fs::path>& photos, const fs::path& links) {
+    const auto loaded = tavlo::loadCatalogueText(recipesWithPhotos(count, photos, links));
     if (!loaded) throw std::runtime_error(loaded.error);
+}
+
+void loadRecipes(int count, const std::vector<fs::path>& photos) {
+    loadRecipes(count, photos, photos.at(0).parent_path());
 }
 
 } // namespace benchmarks

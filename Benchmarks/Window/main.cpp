@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 namespace benchmarks {
@@ -46,6 +47,8 @@ constexpr int repeats = 5;
 /// two sizes does not pass for growth.
 constexpr int rounds = 3;
 constexpr int starts = 3;
+/// The drags are taken in turn, the kit's then the peer's, this many times.
+constexpr int dragRounds = 3;
 constexpr QSize phone{int(Guide::size.width), int(Guide::size.height)};
 
 /// Where the run is, on the error stream, since it takes minutes.
@@ -337,14 +340,28 @@ int runStarts(const platform::test::TemporaryFolder& folder) {
 struct Drags {
     double kit;
     double peer;
+    /// The median of the rounds' kit over peer.
+    double ratio;
 };
 
-/// The results page over the recipes loaded, then the peer's grid over as many, in a window of the same size.
-Drags drags(MeasuredWindow& window, const QString& peer, const platform::test::TemporaryFolder& folder) {
-    note("the drags");
-    const double kit = dragSeconds(window);
-    window.setContent({});
-    return {kit, peerDragSeconds(peer, folder.path())};
+/// Rounds of a drag of the results page, then of the peer's grid in a window of the same size, over 10,000 recipes
+/// whose pictures neither has fetched before. The medians of the rounds.
+Drags drags(MeasuredWindow& window, const QString& peer, const std::vector<std::filesystem::path>& photos) {
+    std::vector<double> kit, peers, ratios;
+    for (int round = 1; round <= dragRounds; ++round) {
+        note("the drags, round " + std::to_string(round));
+        const auto links = photos.at(0).parent_path() / ("drag-" + std::to_string(round));
+        loadRecipes(manyRecipes, photos, links);
+        kit.push_back(dragSeconds(window));
+        window.setContent({});
+        peers.push_back(peerDragSeconds(peer, links));
+        ratios.push_back(kit.back() / peers.back());
+        std::ostringstream took;
+        took << std::fixed << std::setprecision(2) << "the kit took " << kit.back() << " s, the peer " << peers.back()
+             << " s";
+        note(took.str());
+    }
+    return {median(kit), median(peers), median(ratios)};
 }
 
 void showWindow(MeasuredWindow& window) {
@@ -360,9 +377,8 @@ int runDrags(const QString& peer, const platform::test::TemporaryFolder& folder)
     const auto photos = makePhotos(folder.path());
     MeasuredWindow window;
     showWindow(window);
-    loadRecipes(manyRecipes, photos);
-    const auto [drag, peerDrag] = drags(window, peer, folder);
-    std::cout << std::fixed << std::setprecision(2) << "window_scroll_vs_qtquick " << drag / peerDrag << '\n'
+    const auto [drag, peerDrag, dragRatio] = drags(window, peer, photos);
+    std::cout << std::fixed << std::setprecision(2) << "window_scroll_vs_qtquick " << dragRatio << '\n'
               << "drag_cpu_seconds " << drag << " " << peerDrag << '\n';
     return EXIT_SUCCESS;
 }
@@ -386,7 +402,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
         manyRounds.push_back(timings(window));
     }
     const auto few = medianOf(fewRounds), many = medianOf(manyRounds);
-    const auto [drag, peerDrag] = drags(window, peer, folder);
+    const auto [drag, peerDrag, dragRatio] = drags(window, peer, photos);
 
     std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
               << '\n'
@@ -395,7 +411,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
               << "picker_10000_vs_100 " << many.picker / few.picker << '\n'
               << "open_details_10000_vs_100 " << many.details / few.details << '\n'
               << "first_frame_100000_vs_100 " << allStart.seconds / fewStart.seconds << '\n'
-              << "window_scroll_vs_qtquick " << drag / peerDrag << '\n'
+              << "window_scroll_vs_qtquick " << dragRatio << '\n'
               << "rss_100000_mib " << allStart.residentMebibytes << '\n'
               << "idle_frames " << idle << '\n';
     // What the ratios are made of, in milliseconds and CPU seconds.
