@@ -53,11 +53,14 @@ struct HostWidget::Implementation {
             }
         }
         planned = areas;
+        QRegion region;
         for (const auto& area : areas) {
             const QRectF inPoints(area.left * point, area.top * point, area.width() * point, area.height() * point);
-            requested += inPoints.toAlignedRect();
-            widget.update(inPoints.toAlignedRect());
+            region += inPoints.toAlignedRect();
         }
+        requested += region;
+        // Painted now rather than at Qt's next turn of its loop, which a frame would otherwise wait for and pay.
+        if (!region.isEmpty()) widget.repaint(region);
         keys.followFocus();
         if (host.needsFrame()) pacer.request();
     }
