@@ -25,7 +25,7 @@ namespace {
 using namespace example;
 constexpr int manyRecipes = 10'000;
 constexpr int fewRecipes = 100;
-/// The few recipes fill 690 such frames.
+/// The few recipes fill 693 such frames.
 constexpr std::size_t scrolledFrames = 600;
 /// Enough that most frames follow one of their own, as they would on a screen.
 constexpr int framesInTurn = 10;
