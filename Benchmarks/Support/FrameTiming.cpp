@@ -42,16 +42,19 @@ void FrameTiming::measure(const Action& work) {
     copySeconds_.push_back(secondsOf(copy));
 }
 
+double FrameTiming::measureScrollFrame() {
+    UrlSession::shared().waitUntilIdle(phone.pictureWait);
+    measure([&] {
+        MainQueue::shared().advance(OffscreenHost::frameTime);
+        host_.wheel(middle, {0, -20}, true);
+        host_.buildFrame();
+        host_.paintFrame();
+    });
+    return workSeconds_.back();
+}
+
 void FrameTiming::measureScrolling(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        UrlSession::shared().waitUntilIdle(phone.pictureWait);
-        measure([&] {
-            MainQueue::shared().advance(OffscreenHost::frameTime);
-            host_.wheel(middle, {0, -20}, true);
-            host_.buildFrame();
-            host_.paintFrame();
-        });
-    }
+    for (int frame = 0; frame < frames; ++frame) measureScrollFrame();
 }
 
 double FrameTiming::copiesAt(double quantile) const {

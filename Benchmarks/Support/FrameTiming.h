@@ -16,6 +16,8 @@ public:
     /// Scrolls 20 points a frame. A frame is input, the main queue's work, update, layout and paint. Pictures are
     /// decoded between the frames, as other threads would.
     void measureScrolling(int frames);
+    /// One such frame, once the pictures on their way have come. Tells its time in seconds.
+    double measureScrollFrame();
 
     /// 0.5 gives the median.
     double copiesAt(double quantile) const;
