@@ -34,8 +34,7 @@ void lazyGridScroll(benchmark::State& state) {
         state.counters["nodes_halfway"] = double(host.nodeCount());
         timing.measureScrolling(scrolledFrames / 2);
         state.counters["nodes_at_end"] = double(host.nodeCount());
-        state.counters["median_copies"] = timing.copiesAt(0.5);
-        state.counters["copy_us"] = timing.copyMicroseconds();
+        state.counters["median_frame_ms"] = timing.secondsAt(0.5) * 1e3;
         host.settle();
         state.counters["idle_frames"] = framesDrawn(host, Seconds(10));
     }

@@ -1,11 +1,10 @@
 #include "Benchmarks/Support/FrameTiming.h"
 
 #include "Platform/Foundation/UrlSession.h"
-#include "Platform/Rendering/Surface.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace benchmarks {
 
@@ -30,16 +29,6 @@ double valueAt(double quantile, std::vector<double> values) {
 
 void FrameTiming::measure(const Action& work) {
     workSeconds_.push_back(secondsOf(work));
-
-    const auto pixels = host_.surface().pixels();
-    copy_.resize(pixels.size());
-    const auto copy = [&] {
-        std::memcpy(copy_.data(), pixels.data(), pixels.size_bytes());
-        benchmark::DoNotOptimize(copy_.data());
-    };
-    // The second of two, so that the yardstick is not lengthened by cold caches.
-    copy();
-    copySeconds_.push_back(secondsOf(copy));
 }
 
 double FrameTiming::measureScrollFrame() {
@@ -57,16 +46,8 @@ void FrameTiming::measureScrolling(int frames) {
     for (int frame = 0; frame < frames; ++frame) measureScrollFrame();
 }
 
-double FrameTiming::copiesAt(double quantile) const {
-    return valueAt(quantile, workSeconds_) / valueAt(0.5, copySeconds_);
-}
-
 double FrameTiming::secondsAt(double quantile) const {
     return valueAt(quantile, workSeconds_);
-}
-
-double FrameTiming::copyMicroseconds() const {
-    return valueAt(0.5, copySeconds_) * 1e6;
 }
 
 void skim(OffscreenHost& host) {

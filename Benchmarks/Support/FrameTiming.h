@@ -6,7 +6,7 @@ namespace benchmarks {
 
 inline constexpr platform::OffscreenOptions phone{.size = {390, 844}, .scale = 2};
 
-/// Times work on a host in copies: the time that one plain copy of its frame's pixels takes, at that moment.
+/// Times work on a host.
 class FrameTiming {
 public:
     explicit FrameTiming(platform::OffscreenHost& host)
@@ -20,15 +20,11 @@ public:
     double measureScrollFrame();
 
     /// 0.5 gives the median.
-    double copiesAt(double quantile) const;
     double secondsAt(double quantile) const;
-    double copyMicroseconds() const;
 
 private:
     platform::OffscreenHost& host_;
     std::vector<double> workSeconds_;
-    std::vector<double> copySeconds_;
-    std::vector<std::uint32_t> copy_;
 };
 
 /// Scrolls most of a screen, untimed, and paints it with its pictures.
