@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -43,8 +44,7 @@ constexpr int allRecipes = 100'000;
 constexpr int dragSteps = 600;
 constexpr int detailsOpened = 12;
 constexpr int repeats = 5;
-/// The pages are timed over each size in turn this many times, so that a change of the machine's load between the
-/// two sizes does not pass for growth.
+/// The pages are timed over both sizes this many times.
 constexpr int rounds = 3;
 constexpr int starts = 3;
 /// The drags are taken in turn, the kit's then the peer's, this many times.
@@ -182,16 +182,22 @@ Timings medianOf(const std::vector<Timings>& rounds) {
         step(&Timings::details)};
 }
 
-Timings timings(MeasuredWindow& window) {
+/// A part of the pages' journey, from a page of its own start, which fills in its fields of the timings.
+using Step = std::function<void(MeasuredWindow&, Timings&)>;
+
+void keystroke(MeasuredWindow& window, Timings& timings) {
     Journey journey(window);
-    Timings timings{};
     timings.keystroke = measured("keystroke", [&] {
         journey.start("catalog");
         journey.tap(imageNamed("tavloSearch"));
         journey.clickOnScreen("Find a recipe");
         return journey.timedTyping("tomato");
     });
-    // From the tap on the search button, after the shopper's words, to the results.
+}
+
+/// From the tap on the search button, after the shopper's words, to the results.
+void search(MeasuredWindow& window, Timings& timings) {
+    Journey journey(window);
     timings.search = measured("search", [&] {
         journey.start("catalog");
         std::vector<double> seconds;
@@ -203,6 +209,11 @@ Timings timings(MeasuredWindow& window) {
         }
         return median(seconds);
     });
+}
+
+/// The picker opens from the plan.
+void planAndPicker(MeasuredWindow& window, Timings& timings) {
+    Journey journey(window);
     timings.plan = measured("plan", [&] {
         journey.start("catalog");
         journey.tap("Meals on a budget");
@@ -212,7 +223,11 @@ Timings timings(MeasuredWindow& window) {
         journey.tap("Plan my meals");
         return journey.timedTaps(Localization::basket().swapProduct().localised());
     });
-    // Four cards in turn, from the results page.
+}
+
+/// Four cards in turn, from the results page.
+void details(MeasuredWindow& window, Timings& timings) {
+    Journey journey(window);
     timings.details = measured("details", [&] {
         journey.start("results");
         std::vector<double> details;
@@ -225,7 +240,28 @@ Timings timings(MeasuredWindow& window) {
         }
         return median(details);
     });
-    return timings;
+}
+
+struct Sizes {
+    Timings few;
+    Timings many;
+};
+
+/// Each step over the few recipes and then over the many, a round of all of them `rounds` times, so that no more than
+/// a step lies between the two sizes of one; a figure is the median of its rounds.
+Sizes pageTimings(MeasuredWindow& window, const std::vector<std::filesystem::path>& photos) {
+    const std::array<Step, 4> steps{keystroke, search, planAndPicker, details};
+    std::vector<Timings> few(rounds), many(rounds);
+    for (int round = 0; round < rounds; ++round) {
+        note("the pages over 100 recipes and over 10,000 in turn, round " + std::to_string(round + 1));
+        for (const auto& step : steps) {
+            loadRecipes(fewRecipes, photos);
+            step(window, few[std::size_t(round)]);
+            loadRecipes(manyRecipes, photos);
+            step(window, many[std::size_t(round)]);
+        }
+    }
+    return {medianOf(few), medianOf(many)};
 }
 
 /// The CPU seconds of a drag over the results page.
@@ -393,15 +429,7 @@ int run(const QString& peer, const platform::test::TemporaryFolder& folder) {
     if (auto loaded = tavlo::loadCatalogue(TAVLO_SAMPLE_CATALOGUE); !loaded) throw std::runtime_error(loaded.error);
     const int idle = idleFrames(window);
 
-    std::vector<Timings> fewRounds, manyRounds;
-    for (int round = 1; round <= rounds; ++round) {
-        note("the pages over 100 recipes, then over 10,000, round " + std::to_string(round));
-        loadRecipes(fewRecipes, photos);
-        fewRounds.push_back(timings(window));
-        loadRecipes(manyRecipes, photos);
-        manyRounds.push_back(timings(window));
-    }
-    const auto few = medianOf(fewRounds), many = medianOf(manyRounds);
+    const auto [few, many] = pageTimings(window, photos);
     const auto [drag, peerDrag, dragRatio] = drags(window, peer, photos);
 
     std::cout << std::fixed << std::setprecision(2) << "keystroke_10000_vs_100 " << many.keystroke / few.keystroke
