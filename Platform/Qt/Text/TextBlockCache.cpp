@@ -22,6 +22,11 @@ struct Request {
     bool operator==(const Request&) const = default;
 };
 
+/// For `text` on one endless line.
+Request oneLine(std::string text, bool isCut, const Font& font) {
+    return {std::move(text), isCut, font, infinity, 1, 0};
+}
+
 std::size_t qHash(const Request& request, std::size_t seed) {
     return qHashMulti(seed, request.text, request.font.size, int(request.font.weight), request.width, request.lines);
 }
@@ -61,7 +66,7 @@ std::shared_ptr<const TextBlock> TextBlock::make(std::string_view text, const Fo
     const double width = nonNegative(limits.width);
     const int lines = std::max(1, limits.lines);
     const auto part = showablePart(text, font, width, lines);
-    Request request{std::string(part), part.size() < text.size(), font, infinity, 1, 0};
+    Request request = oneLine(std::string(part), part.size() < text.size(), font);
     request.font.size = nonNegative(font.size);
 
     // One block serves all the limits within which a text stays on one line. A text that is first laid out within a
@@ -72,14 +77,13 @@ std::shared_ptr<const TextBlock> TextBlock::make(std::string_view text, const Fo
         const auto line = kept ? *kept : cachedBlock(request);
         if (!line->isTruncated() && line->size().width <= width + 1e-6) return line;
     }
-    const auto oneLine = request;
     request.width = width;
     request.lines = lines;
     request.alignment = std::min(nonNegative(limits.alignment), 1.0);
     auto block = cachedBlock(request);
     // A single line that the width did not cut short is the line itself: where it stands on that line does not move it.
     if (mayShare && !kept && block->lineCount() == 1 && !block->isTruncated() && block->size().width < width) {
-        keep(oneLine, block);
+        keep(oneLine(request.text, request.isCut, request.font), block);
     }
     return block;
 }
